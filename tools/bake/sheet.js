@@ -4,7 +4,8 @@
 import { writeWhole } from './art/cache.js';
 import { runCommand, SourceError } from './art/errors.js';
 import { encodePng } from './art/png.js';
-import { renderDocument, renderSprite } from './art/render.js';
+import { renderSprite } from './art/render.js';
+import { renderDocument } from './art/renderer.js';
 import { readSources } from './art/sources.js';
 
 const sheetWidth = 1800;

@@ -18,6 +18,21 @@ export class Bitmap {
     }
   }
 
+  /** Half the size, each pixel the mean of four. */
+  halved() {
+    const half = new Bitmap(this.width / 2, this.height / 2);
+    const { pixels } = this;
+    const rowBytes = this.width * 4;
+    for (let row = 0, to = 0; row < half.height; row++) {
+      for (let column = 0; column < half.width; column++) {
+        const first = 2 * row * rowBytes + column * 8;
+        for (let from = first; from < first + 4; from++)
+          half.pixels[to++] = (pixels[from] + pixels[from + 4] + pixels[from + rowBytes] + pixels[from + rowBytes + 4] + 2) >> 2;
+      }
+    }
+    return half;
+  }
+
   /** Draws `image` over what is there. */
   blend(image, x, y) {
     for (let row = 0; row < image.height; row++) {

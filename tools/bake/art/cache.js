@@ -8,7 +8,7 @@ import { projectRoot } from './sources.js';
 const folder = path.join(process.env.DRIFTWOOD_BAKE_CACHE || path.join(projectRoot, '.cache/bake'), 'art');
 
 // The code that makes pixels is part of every key, so that changing it never serves stale ones.
-const toolchain = ['compose.js', 'markup.js', 'render.js', 'bitmap.js', 'png.js']
+const toolchain = ['compose.js', 'markup.js', 'render.js', 'renderer-process.js', 'bitmap.js', 'png.js']
   .reduce((hash, file) => hash.update(readFileSync(new URL(file, import.meta.url))), createHash('sha256'))
   .update(packageVersions);
 
