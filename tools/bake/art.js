@@ -4,13 +4,13 @@
 import { readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { Bitmap } from './art/bitmap.js';
-import { cached, cacheKey, writeWhole } from './art/cache.js';
-import { runCommand, SourceError } from './art/errors.js';
+import { cacheKey } from './art/cache.js';
 import { glyphArea, layOut, margin } from './art/layout.js';
 import { fonts } from './art/packages.js';
 import { encodePng } from './art/png.js';
 import { renderSprite, spriteKey } from './art/render.js';
 import { readSources } from './art/sources.js';
+import { cached, runCommand, SourceError, writeWhole } from './common.js';
 
 const densities = { high: 1, low: 0.5 };
 

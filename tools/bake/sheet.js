@@ -1,12 +1,11 @@
 // Draws a labelled contact sheet, for looking at art without starting the game.
 //
 // Usage: node tools/bake/sheet.js OUT.png GROUP_OR_SPRITE...
-import { writeWhole } from './art/cache.js';
-import { runCommand, SourceError } from './art/errors.js';
 import { encodePng } from './art/png.js';
 import { renderSprite } from './art/render.js';
 import { renderDocument } from './art/renderer.js';
 import { readSources } from './art/sources.js';
+import { runCommand, SourceError, writeWhole } from './common.js';
 
 const sheetWidth = 1800;
 const largestSide = 1400;

@@ -1,5 +1,5 @@
 // Turns a source and all that it embeds into one self-contained SVG document.
-import { SourceError } from './errors.js';
+import { SourceError } from '../common.js';
 import { formatAttributes, prefixIds, replaceEmbeds } from './markup.js';
 import { findPicture } from './packages.js';
 

@@ -1,6 +1,6 @@
 // Decides which page each sprite is on, and where. All measures are high-density pixels, and even,
 // so that the low density is the same layout halved.
-import { SourceError } from './errors.js';
+import { SourceError } from '../common.js';
 
 const pageLimit = 4096;
 export const margin = 4;

@@ -1,8 +1,8 @@
 import { deflateSync, inflateSync } from 'node:zlib';
 import { Bitmap } from './bitmap.js';
-import { cached, cacheKey } from './cache.js';
+import { cached, SourceError } from '../common.js';
+import { cacheKey } from './cache.js';
 import { compose, fingerprint } from './compose.js';
-import { SourceError } from './errors.js';
 import { renderDocument } from './renderer.js';
 
 // Inner shadows harden a shape's alpha, which leaves stairs on its edge unless it is rendered larger.

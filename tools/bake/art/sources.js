@@ -12,11 +12,9 @@
 // A group's `pictures.json` makes sprites of package pictures: {"banana": {"emoji": "banana", "size": 192}}.
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { SourceError } from './errors.js';
+import { projectRoot, SourceError } from '../common.js';
 import { formatAttributes, splitRoot } from './markup.js';
 
-export const projectRoot = fileURLToPath(new URL('../../../', import.meta.url));
 
 function readJson(file) {
   try {
