@@ -1,0 +1,54 @@
+#include "platform/tween/TweenRunner.h"
+
+#include "platform/Engine.h"
+#include "platform/tween/Playable.h"
+
+namespace Driftwood {
+namespace {
+
+void Retire(Detail::Playable& tween) {
+    tween.Kill();
+    tween.DropCallbacks();
+}
+
+} // namespace
+
+Tween TweenRunner::Start(std::shared_ptr<Detail::Playable> playable) {
+    return Tween{_tweens.emplace_back(std::move(playable))};
+}
+
+void TweenRunner::KillAllOn(const Node& target) {
+    for (const auto& tween : _tweens)
+        if (!tween->Nested && tween->Target.Get() == &target) tween->Kill();
+}
+
+void TweenRunner::Update(const FrameTime& time) {
+    // Tweens that a callback starts here first move in the next frame.
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i)
+        if (Detail::Playable& tween = *_tweens[i]; !tween.Nested) Advance(tween, time);
+    std::erase_if(_tweens, [](const auto& tween) {
+        if (tween->Nested) return true;
+        if (tween->IsAlive() || !tween->Waiters.empty()) return false;
+        Retire(*tween);
+        return true;
+    });
+}
+
+void TweenRunner::Advance(Detail::Playable& tween, const FrameTime& time) {
+    if (std::ranges::any_of(tween.KillOn, &CancellationToken::IsCancellationRequested)) tween.Kill();
+    if (tween.Playing) {
+        const float step = (tween.Unscaled ? time.UnscaledDeltaTime : time.DeltaTime) * tween.TimeScale;
+        tween.Seek(tween.Position + (tween.Backwards ? -step : step));
+        if (tween.Backwards && tween.Position == 0) tween.Playing = false;
+    }
+    if (tween.Completed && tween.AutoKill) tween.Kill();
+    if (tween.IsAlive() && !tween.Completed) return;
+    tween.KillOn.clear();
+    for (const auto& waiter : std::exchange(tween.Waiters, {})) waiter.TrySetResult();
+}
+
+void TweenRunner::Clear() {
+    for (const auto& tween : std::exchange(_tweens, {})) Retire(*tween);
+}
+
+} // namespace Driftwood

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+
+namespace Driftwood {
+
+struct FrameTime;
+
+/// Moves every tween that is not part of a sequence, once a frame, in the order of creation.
+class TweenRunner {
+public:
+    Tween Start(std::shared_ptr<Detail::Playable> playable);
+    void KillAllOn(const Node& target);
+    void Update(const FrameTime& time);
+    void Clear();
+
+private:
+    static void Advance(Detail::Playable& tween, const FrameTime& time);
+
+    std::vector<std::shared_ptr<Detail::Playable>> _tweens;
+};
+
+} // namespace Driftwood
