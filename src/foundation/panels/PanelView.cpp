@@ -1,0 +1,53 @@
+#include "foundation/panels/PanelView.h"
+
+#include "platform/Engine.h"
+
+namespace Driftwood {
+namespace {
+
+struct PanelStack {
+    std::vector<Handle<PanelView>> BackToFront;
+};
+
+} // namespace
+
+PanelView::PanelView(Node& node, const PanelConfig& panelConfig, Sorting sorting)
+    : View(node),
+      _panelConfig(panelConfig),
+      _sorting(sorting),
+      _canvas(Kit::MakeCanvas(node, sorting)),
+      _background(Kit::AddTapBlocker(node)),
+      _panelRect(Kit::AddSafeArea(node).AddChild("Panel", Place::Fill())) {}
+
+Tween PanelView::Show() {
+    // A hide that is still running would end by hiding what is being shown.
+    _hideAnimation.Pause();
+    if (!_showAnimation.IsActive()) _showAnimation = CreateShowAnimation();
+    _showAnimation.Restart();
+    return _showAnimation;
+}
+
+Tween PanelView::Hide() {
+    if (!_hideAnimation.IsActive()) _hideAnimation = CreateHideAnimation();
+    _hideAnimation.Restart();
+    return _hideAnimation;
+}
+
+void PanelView::BringToFront() {
+    std::vector<Handle<PanelView>>& stack = Engine::Current().Singleton<PanelStack>().BackToFront;
+    std::erase_if(stack,
+                  [this](const Handle<PanelView>& view) { return !view || !view->Visible() || view.Get() == this; });
+    stack.emplace_back(*this);
+    for (int depth = 0; const Handle<PanelView>& view : stack)
+        view->Transform().SetSortingOrder(view->_sorting.Order + depth++);
+}
+
+Tween PanelView::CreateShowAnimation() {
+    return _panelConfig.CreateShowAnimation(_panelRect, CalculateXOffsetPosition(), [this] { SetVisible(true); });
+}
+
+Tween PanelView::CreateHideAnimation() {
+    return _panelConfig.CreateHideAnimation(_panelRect, CalculateXOffsetPosition(), [this] { SetVisible(false); });
+}
+
+} // namespace Driftwood

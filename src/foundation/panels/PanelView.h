@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/buttons/ReactiveButton.h"
+#include "foundation/panels/PanelConfig.h"
+#include "platform/ui/Kit.h"
+
+namespace Driftwood {
+
+/// The base of every panel's view: a canvas that keeps taps from what is behind it, and a rectangle that comes and
+/// goes.
+///
+///     ComingSoonView::ComingSoonView(Node& node, const PanelConfigs& panels)
+///         : PanelView(node, panels.Pop), _paper(AddFrame(1000, Localize("coming_soon_title")).Paper),
+///           _reviewButton(Kit::AddButton<ReactiveButton>(_paper, "_reviewButton", {.Text = ...}, ...)) {
+///         AddCloseButton(_paper);
+///     }
+class PanelView : public View {
+public:
+    /// Throws if the panel has none.
+    IButton& CloseButton() const { return *_closeButton; }
+
+    /// Each plays its tween from the start and returns it. The view is visible from Show until the end of Hide.
+    Tween Show();
+    Tween Hide();
+    /// Puts the view over the other panels that are on screen.
+    void BringToFront();
+
+protected:
+    PanelView(Node& node, const PanelConfig& panelConfig, Sorting sorting = Theme::Layers::KPanel);
+
+    const PanelConfig& Config() const { return _panelConfig; }
+    /// What slides or scales. It fills the safe area; build the panel inside it.
+    Node& PanelRect() const { return _panelRect; }
+    /// Lies still behind the panel rectangle, fills the screen, and swallows taps.
+    Node& Background() const { return _background; }
+    float CalculateXOffsetPosition() const { return _canvas.ReferenceResolution().x; }
+
+    Kit::PanelFrame AddFrame(float height, std::string title, std::string titleName = "_titleText") const {
+        return Kit::AddPanelFrame(_panelRect, height, std::move(title), std::move(titleName));
+    }
+    void AddCloseButton(Node& paper) { SetCloseButton(Kit::AddCloseButton<ReactiveButton>(paper)); }
+    void SetCloseButton(ReactiveButton& button) { _closeButton = button; }
+
+    virtual Tween CreateShowAnimation();
+    virtual Tween CreateHideAnimation();
+
+private:
+    const PanelConfig& _panelConfig;
+    Sorting _sorting;
+    Canvas& _canvas;
+    Node& _background;
+    Node& _panelRect;
+    Handle<ReactiveButton> _closeButton;
+    Tween _showAnimation;
+    Tween _hideAnimation;
+};
+
+} // namespace Driftwood
