@@ -1,0 +1,12 @@
+#include "app/installers/Installers.h"
+
+#include "app/BindingExtensions.h"
+
+namespace Driftwood {
+
+void GameplayContextInstaller::InstallBindings([[maybe_unused]] Container& container) {
+    // clang-format off
+    // clang-format on
+}
+
+} // namespace Driftwood

@@ -1,0 +1,21 @@
+#include "app/installers/Installers.h"
+
+#include "app/BindingExtensions.h"
+#include "foundation/audio/AudioPlayer.h"
+#include "foundation/dialogs/DialogsView.h"
+#include "foundation/input/RaycastBlockerView.h"
+#include "foundation/motion/ShineAnimation.h"
+#include "foundation/toaster/ToasterMessageView.h"
+
+namespace Driftwood {
+
+void RootPrefabInstaller::InstallBindings(Container& container) {
+    BindInterfacesAsSingleTo<AudioPlayer>(container);
+    BindPrefab<RaycastBlockerView>(container);
+    BindPrefab<ShineAnimation>(container);
+
+    BindViewPool<ToasterMessageView>(container);
+    BindViewPool<DialogsView>(container);
+}
+
+} // namespace Driftwood

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/storage/IFiles.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace Driftwood {
+
+/// A data folder in memory.
+class MemoryFiles final : public IFiles {
+public:
+    bool Exists(const std::string& name) const override { return Contents.contains(name); }
+
+    std::string Read(const std::string& name) const override {
+        if (!Exists(name) || (FailsReading && FailsReading(name))) throw std::runtime_error("cannot read " + name);
+        return Contents.at(name);
+    }
+
+    void Write(const std::string& name, std::string_view text) override {
+        if (MayChange(name)) Contents[name] = text;
+    }
+
+    void Append(const std::string& name, std::string_view text) override {
+        if (MayChange(name)) Contents[name] += text;
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        if (!MayChange(to)) return;
+        Contents[to] = Contents.at(from);
+        Contents.erase(from);
+    }
+
+    std::map<std::string, std::string> Contents;
+    /// Asked before each operation on a file: true makes it throw.
+    std::function<bool(const std::string& name)> FailsReading;
+    std::function<bool(const std::string& name)> FailsWriting;
+    /// Changes are silently lost, as if the process had been killed.
+    bool Frozen = false;
+
+private:
+    bool MayChange(const std::string& name) const {
+        if (FailsWriting && FailsWriting(name)) throw std::runtime_error("cannot write " + name);
+        return !Frozen;
+    }
+};
+
+} // namespace Driftwood
