@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Driftwood {
+
+class IFacebookAudienceNetworkService {
+public:
+    virtual ~IFacebookAudienceNetworkService() = default;
+
+    virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
+};
+
+} // namespace Driftwood
