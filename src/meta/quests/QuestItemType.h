@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Driftwood {
+
+/// The kinds of quest resource. The value is also the key in the savegame and the sub type of the resource's tiles.
+enum class QuestItemType { Banana, Sticks, Rope, Pot, WaterPouch };
+
+} // namespace Driftwood
