@@ -1,8 +1,15 @@
 #include "app/installers/ConfigInstaller.h"
 
+#include "economy/ads/MediationConfig.h"
+#include "economy/energy/EnergyConfig.h"
+#include "economy/iap/IapCatalogue.h"
+#include "economy/items/ItemCatalog.h"
+#include "economy/shop/IgpCatalogue.h"
+#include "economy/shop/ShopConfig.h"
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/panels/PanelConfig.h"
 #include "foundation/settings/AppConfig.h"
+#include "platform/device/store/StoreListings.h"
 
 namespace Driftwood {
 
@@ -10,6 +17,13 @@ ConfigInstaller::ConfigInstaller() {
     Load<AppConfig>("app");
     Load<AudioConfig>("audio");
     Load<PanelConfigs>("panels");
+    const ItemCatalog& items = Load<ItemCatalog>("item_catalog");
+    Load<EnergyConfig>("energy", items);
+    Load<IapCatalogue>("iap_catalogue", items);
+    Load<IgpCatalogue>("igp_catalogue", items);
+    Load<ShopConfig>("shop");
+    Load<StoreListings>("store_listings");
+    Load<MediationConfig>("mediation");
 }
 
 } // namespace Driftwood

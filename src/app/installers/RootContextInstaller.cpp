@@ -17,6 +17,8 @@
 #include "foundation/time/Dispatcher.h"
 #include "foundation/time/PauseService.h"
 #include "foundation/time/TimeProvider.h"
+#include "platform/device/ads/LocalAdMediation.h"
+#include "platform/device/store/LocalStore.h"
 
 namespace Driftwood {
 
@@ -27,6 +29,8 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesToInstance(container, PlatformProvider::Instance());
     BindInterfacesToInstance(container, PlayerPrefsManager::Instance());
     BindInterfacesAsSingleTo<TransientLogger>(container, Container::Lifetime::Transient);
+    BindAsSingle<LocalStore>(container);
+    BindAsSingle<LocalAdMediation>(container);
 
     BindInterfacesAsSingleTo<Dispatcher>(container);
     BindInterfacesAsSingleTo<NetworkConnectionProvider>(container);

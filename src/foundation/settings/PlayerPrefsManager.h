@@ -17,6 +17,9 @@ public:
     static constexpr const char* QuickSavegameKey = "Savegame.QuickSave";
     static constexpr const char* AdvertisingIdKey = "Advertising.Id";
     static constexpr const char* TestLevelKey = "LevelEditor.TestLevel";
+    /// These two are followed by a product's store id.
+    static constexpr const char* PurchaseTransactionKey = "Iap.LastTransaction.";
+    static constexpr const char* PurchaseCountKey = "Iap.CountBefore.";
 
     bool GdprAccepted() const override { return GetBool(GdprKey, false); }
     void SetGdprAccepted(bool accepted) override { SetBool(GdprKey, accepted); }
@@ -34,6 +37,13 @@ public:
     void SetQuickSavegame(const std::string& savegame) override { _store.SetString(QuickSavegameKey, savegame); }
     std::string AdvertisingId() const override { return _store.GetString(AdvertisingIdKey); }
     void SetAdvertisingId(const std::string& id) override { _store.SetString(AdvertisingIdKey, id); }
+    PurchaseNote LastPurchase(const std::string& storeId) const override {
+        return {_store.GetString(PurchaseTransactionKey + storeId), _store.GetInt(PurchaseCountKey + storeId, 0)};
+    }
+    void SetLastPurchase(const std::string& storeId, const PurchaseNote& note) override {
+        _store.SetString(PurchaseTransactionKey + storeId, note.TransactionId);
+        _store.SetInt(PurchaseCountKey + storeId, note.PurchaseCount);
+    }
     std::string TestLevelJsonString() const { return _store.GetString(TestLevelKey); }
     void SetTestLevelJsonString(const std::string& level) { _store.SetString(TestLevelKey, level); }
     void Save() override { _store.Save(); }

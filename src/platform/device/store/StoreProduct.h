@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
+
 #include <string>
 
 namespace Driftwood {
@@ -27,5 +29,10 @@ enum class PurchaseFailureReason {
     DuplicateTransaction,
     Unknown,
 };
+
+inline std::string ToString(PurchaseFailureReason reason) {
+    return NameOf(reason, {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid",
+                           "UserCancelled", "PaymentDeclined", "DuplicateTransaction", "Unknown"});
+}
 
 } // namespace Driftwood
