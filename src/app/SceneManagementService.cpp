@@ -19,10 +19,11 @@ SceneManager& Scenes() {
 
 } // namespace
 
-SceneManagementService::SceneManagementService(Container& container, IBlurService& blurService,
-                                               IPauseService& pauseService,
+SceneManagementService::SceneManagementService(Container& container, ISavegameService& savegameService,
+                                               IBlurService& blurService, IPauseService& pauseService,
                                                IRaycastBlockerService& raycastBlockerService)
     : _container(container),
+      _savegameService(savegameService),
       _blurService(blurService),
       _pauseService(pauseService),
       _raycastBlockerService(raycastBlockerService) {}
@@ -54,6 +55,7 @@ Task<> SceneManagementService::SwitchScenes(int toSceneIndex, BlurServiceMode bl
     }
 
     const Task<> oldSceneGone = Scenes().Load(SceneIndex::Loading, LoadMode::Single);
+    _savegameService.Save();
     co_await oldSceneGone;
     _blurService.SetBlurMode(blurServiceMode);
     // That drops this switch's own block too.

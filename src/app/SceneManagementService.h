@@ -3,6 +3,7 @@
 #include "app/SavegameContextView.h"
 #include "foundation/camera/IBlurService.h"
 #include "foundation/input/IRaycastBlockerService.h"
+#include "foundation/savegame/ISavegameService.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "foundation/time/IPauseService.h"
 
@@ -13,8 +14,8 @@ class LoadingScreenView;
 /// Owns the savegame container and every change of scene.
 class SceneManagementService final : public Implements<ISceneManagementService>, public TaskOwner {
 public:
-    SceneManagementService(Container& container, IBlurService& blurService, IPauseService& pauseService,
-                           IRaycastBlockerService& raycastBlockerService);
+    SceneManagementService(Container& container, ISavegameService& savegameService, IBlurService& blurService,
+                           IPauseService& pauseService, IRaycastBlockerService& raycastBlockerService);
 
     void SwitchToGameplayScene() override { SwitchScenes(SceneIndex::Gameplay, BlurServiceMode::Blur).Forget(); }
     void SwitchToMainScene() override { SwitchScenes(SceneIndex::Main, BlurServiceMode::Darken).Forget(); }
@@ -29,6 +30,7 @@ private:
     LoadingScreenView& CreateLoadingScreen();
 
     Container& _container;
+    ISavegameService& _savegameService;
     IBlurService& _blurService;
     IPauseService& _pauseService;
     IRaycastBlockerService& _raycastBlockerService;

@@ -1,6 +1,7 @@
 #include "driver/Look.h"
 
 #include "driver/Driver.h"
+#include "foundation/savegame/ISavegameService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,8 @@ Json Look(Driver& driver) {
     for (const auto& [name, text] : driver.Texts()) texts.push_back({{"name", name}, {"text", text}});
     look["tiles"] = Json::array();
     look["bar"] = Json::array();
-    look["save"] = nullptr;
+    const auto* savegame = driver.TryResolve<ISavegameService>();
+    look["save"] = savegame ? ParseJson(savegame->GetSavegameJsonString()) : Json{};
     look["errors"] = driver.Errors().size();
     return look;
 }

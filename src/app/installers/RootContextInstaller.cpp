@@ -46,6 +46,8 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<RamUsageProvider>(container);
     BindInterfacesAsSingleTo<FPSProvider>(container);
 
+    SavegameMigrations::InstallBindings(container);
+    SavegameServiceInstaller::InstallBindings(container);
     ToasterMessageInstaller::InstallBindings(container);
     DialogsInstaller::InstallBindings(container);
 }

@@ -1,12 +1,37 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "foundation/savegame/ISavegameService.h"
+#include "foundation/savegame/Savegame.h"
+#include "foundation/savegame/SavegameMetadataUpdater.h"
 
 namespace Driftwood {
+namespace {
 
-void SavegameContextInstaller::InstallBindings([[maybe_unused]] Container& container) {
-    // clang-format off
-    // clang-format on
+/// A part of the savegame that is current at the moment of each request.
+template <class TSelector>
+void BindSavegame(Container& container, TSelector selector) {
+    using Part = std::remove_reference_t<std::invoke_result_t<TSelector, Savegame&>>;
+    container.BindTo<Part, Part>(
+        [selector](Container& asked) -> Part& { return selector(asked.Resolve<ISavegameService>().Savegame()); },
+        Container::Lifetime::Transient);
+}
+
+} // namespace
+
+void SavegameContextInstaller::InstallBindings(Container& container) {
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Medadata; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Analytics; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Currencies; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Flags; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Energy; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Progress; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Tutorial; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.PowerUpsSavegame; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Quests; });
+    BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Iaps; });
+
+    BindInterfacesAsSingleTo<SavegameMetadataUpdater>(container);
 }
 
 } // namespace Driftwood

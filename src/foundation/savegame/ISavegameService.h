@@ -17,7 +17,7 @@ public:
     /// Subscribers may change the savegame: nothing has been written yet.
     virtual const Stream<>& OnBeforeSave() const = 0;
     /// Writes the stored settings, then the savegame and its backup. A failure is logged and never thrown.
-    /// Returns whether the next start would load what was saved.
+    /// Returns whether the main file was written, which is the one that the next start loads.
     virtual bool Save() = 0;
     /// Makes the text the current savegame and saves it. Text that doesn't load changes nothing and gives false.
     /// The models keep the old sections, which stay in memory, until the savegame container is rebuilt.
