@@ -9,7 +9,9 @@
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/panels/PanelConfig.h"
 #include "foundation/settings/AppConfig.h"
+#include "meta/starprogress/StarProgressConfig.h"
 #include "platform/device/store/StoreListings.h"
+#include "presentation/config/AnimationConfig.h"
 
 namespace Driftwood {
 
@@ -24,6 +26,8 @@ ConfigInstaller::ConfigInstaller() {
     Load<ShopConfig>("shop");
     Load<StoreListings>("store_listings");
     Load<MediationConfig>("mediation");
+    Load<AnimationConfig>("animation");
+    Load<StarProgressConfig>("star_progress", items);
 }
 
 } // namespace Driftwood
