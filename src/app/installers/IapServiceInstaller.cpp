@@ -1,5 +1,6 @@
-#include "app/BindingExtensions.h"
 #include "app/installers/Installers.h"
+
+#include "app/BindingExtensions.h"
 #include "economy/iap/EngineStoreListener.h"
 #include "economy/iap/IapPurchaseProcessor.h"
 #include "economy/iap/IapService.h"

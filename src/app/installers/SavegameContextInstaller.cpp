@@ -1,6 +1,8 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "economy/ads/AdButtonController.h"
+#include "economy/transactions/TransactionProcessor.h"
 #include "foundation/savegame/ISavegameService.h"
 #include "foundation/savegame/Savegame.h"
 #include "foundation/savegame/SavegameMetadataUpdater.h"
@@ -32,6 +34,11 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Iaps; });
 
     BindInterfacesAsSingleTo<SavegameMetadataUpdater>(container);
+    BindInterfacesAsSingleTo<TransactionProcessor>(container);
+    BindInterfacesAsSingleTo<AdButtonControllerFactory>(container);
+
+    PersistenceInstaller::InstallBindings(container);
+    ShopInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

@@ -1,5 +1,6 @@
 #include "economy/items/Item.h"
 
+#include "economy/rewards/RewardTargetType.h"
 #include "platform/assets/ConfigReader.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Errors.h"
@@ -53,6 +54,16 @@ std::string ToString(ItemType type) {
 
 std::string ToString(CurrencyType type) {
     return NameOf(type, {"Coins"});
+}
+
+RewardTargetType GetRewardTargetType(ItemType itemType) {
+    switch (itemType) {
+    case ItemType::Currencies: return RewardTargetType::Currency;
+    case ItemType::PowerUps: return RewardTargetType::PowerUps;
+    case ItemType::DiscountedEnergy:
+    case ItemType::Energy: return RewardTargetType::Energy;
+    }
+    throw ArgumentOutOfRange("itemType", itemType);
 }
 
 } // namespace Driftwood

@@ -1,0 +1,22 @@
+#include "app/installers/Installers.h"
+
+#include "app/BindingExtensions.h"
+#include "economy/shop/BundleIapPackageModel.h"
+#include "economy/shop/CoinIapPackageModel.h"
+#include "economy/shop/GenericOfferModel.h"
+#include "economy/shop/IapOfferUnlockModel.h"
+#include "economy/shop/IgpModel.h"
+#include "economy/shop/ShopModel.h"
+
+namespace Driftwood {
+
+void ShopInstaller::InstallBindings(Container& container) {
+    BindInterfacesAsSingleTo<IgpModel::Factory>(container);
+    BindInterfacesAsSingleTo<IapOfferUnlockModel>(container);
+    BindInterfacesAsSingleTo<CoinIapPackageModel::Factory>(container);
+    BindInterfacesAsSingleTo<BundleIapPackageModel::Factory>(container);
+    BindInterfacesAsSingleTo<GenericOfferModel::Factory>(container);
+    BindInterfacesAsSingleTo<ShopModel>(container);
+}
+
+} // namespace Driftwood
