@@ -72,6 +72,7 @@ public:
     /// Stops emitting; living particles live out their time.
     void Stop();
     void StopAndClear();
+    bool IsEmitting() const { return _emitting; }
     /// Emitting or showing particles, here or below.
     bool IsAlive() const;
     /// After a Play(), when IsAlive() turns false.
