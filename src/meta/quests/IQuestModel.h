@@ -20,8 +20,7 @@ public:
     /// The target level is won and every goal is reached.
     virtual const ReadOnlyProperty<bool>& CanBeFinalized() const = 0;
     virtual const ReadOnlyProperty<bool>& TargetReachedAndMissingResources() const = 0;
-    /// Pays the rewards and starts the next quest, without asking CanBeFinalized(). Afterwards only Id() may be read,
-    /// and only until the frame ends.
+    /// Pays the rewards and starts the next quest, without asking CanBeFinalized(). Afterwards, use only Id().
     virtual void CompleteQuest() = 0;
 
     /// These three throw for a level in which the quest has no drops.

@@ -22,7 +22,7 @@ public:
     virtual void NewQuest(int id, const QuestData& questData) = 0;
     virtual void CompleteQuest() = 0;
     virtual bool IsComplete() const = 0;
-    /// Whether the stored counts and stashes are those of a quest with these goals.
+    /// Whether each of the quest's goals has a stored count, and each stored stash is of one of its levels.
     virtual bool Fits(const QuestData& questData) const = 0;
     virtual bool ResourcesGatheredBeforeTargetLevel() const = 0;
     virtual void SetResourcesGatheredBeforeTargetLevel(bool gathered) = 0;

@@ -7,8 +7,12 @@
 
 namespace Driftwood {
 
+const std::string* TryLocalize(std::string_view term) {
+    return Engine::Current().Content().FindText(term);
+}
+
 const std::string& Localize(std::string_view term) {
-    const std::string* text = Engine::Current().Content().FindText(term);
+    const std::string* text = TryLocalize(term);
     if (!text) throw std::runtime_error(fmt::format("No text file has the term {}", term));
     return *text;
 }

@@ -5,7 +5,10 @@
 
 namespace Driftwood {
 
-/// The text of a term of assets/text. Throws if there is no such term.
+/// The text of a term of assets/text; null if there is no such term.
+const std::string* TryLocalize(std::string_view term);
+
+/// Throws if there is no such term.
 const std::string& Localize(std::string_view term);
 
 /// The same, with `argument` in place of "{0}".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Implements.h"
 #include "platform/reactive/Stream.h"
 #include "tutorials/TutorialId.h"
 #include "tutorials/progress/ITutorialLevelInfoModel.h"
@@ -27,7 +28,7 @@ public:
     }
 };
 
-class ILevelTutorialModel : public ITutorialModel {
+class ILevelTutorialModel : public Implements<ITutorialModel> {
 public:
     virtual const ITutorialLevelInfoModel& LevelInfoModel() const = 0;
 };
