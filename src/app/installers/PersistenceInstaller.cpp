@@ -5,12 +5,16 @@
 #include "economy/energy/EnergyPersistence.h"
 #include "economy/iap/IapPersistence.h"
 #include "economy/iap/ProgressionOfferPersistence.h"
+#include "meta/quests/QuestsPersistence.h"
+#include "tutorials/progress/TutorialPersistence.h"
 
 namespace Driftwood {
 
 void PersistenceInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<EnergyPersistence>(container);
+    BindInterfacesAsSingleTo<TutorialPersistence>(container);
     BindInterfacesAsSingleTo<CurrenciesPersistence>(container);
+    BindInterfacesAsSingleTo<QuestsPersistence>(container);
     BindInterfacesAsSingleTo<IapPersistence>(container);
     BindInterfacesAsSingleTo<ProgressionOfferPersistence>(container);
 }
