@@ -15,7 +15,7 @@ Node& AddScreen(Node& node) {
     Kit::AddBackdrop(node, "backdrops/gameplay");
     Kit::AddTapBlocker(node);
     Node& content = Kit::AddSafeArea(node);
-    Kit::AddBadge(content, "_noticeText", "ui/pill", Place::TopLeft({230, -100}, {380, 76}))
+    Kit::AddBadge(content, "_noticeText", "ui/pill", Place::TopLeft({255, -100}, {430, 76}))
         .Text.SetText(Localize("video_dialog_notice"));
     Kit::AddLabel(content, "_titleText", Localize("video_dialog_title"), Theme::KTitle.Sized(110),
                   Place::Center({0, 640}, {960, 140}));
