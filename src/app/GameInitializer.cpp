@@ -1,9 +1,12 @@
 #include "app/GameInitializer.h"
 
 #include "app/Contexts.h"
+#include "app/EarlyDeviceServices.h"
 #include "app/installers/Installers.h"
+#include "foundation/providers/IosAppTrackingTransparencyUtility.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "foundation/settings/PlayerPrefsManager.h"
+#include "services/sdk/FirebaseService.h"
 
 namespace Driftwood {
 
@@ -14,8 +17,15 @@ Task<> GameInitializer::Start() {
 Task<> GameInitializer::LoadNormal() {
     _splash->IdText().SetText(PlayerPrefsManager::Instance().UserId());
     co_await _splash->Consent().Initialize();
+    co_await InitializeAnalytics();
+    IosAppTrackingTransparencyUtility::TryGetAuthorization(EarlyDeviceServices::Instance().TrackingConsent);
     CreateRootContext();
     co_await LoadInitialScene(SceneIndex::Main);
+}
+
+Task<> GameInitializer::InitializeAnalytics() {
+    EarlyDeviceServices& device = EarlyDeviceServices::Instance();
+    return FirebaseService::Instance().Initialize(device.Analytics, device.CrashReporter);
 }
 
 void GameInitializer::CreateRootContext() {

@@ -16,6 +16,7 @@ public:
 
 private:
     Task<> LoadNormal();
+    Task<> InitializeAnalytics();
     void CreateRootContext();
     Task<> LoadInitialScene(int sceneIndex);
 

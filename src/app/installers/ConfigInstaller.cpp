@@ -12,6 +12,10 @@
 #include "meta/starprogress/StarProgressConfig.h"
 #include "platform/device/store/StoreListings.h"
 #include "presentation/config/AnimationConfig.h"
+#include "services/analytics/AnalyticsConfig.h"
+#include "services/haptics/VibrationConfig.h"
+#include "services/notifications/PushNotificationConfig.h"
+#include "services/sdk/AttributionConfig.h"
 
 namespace Driftwood {
 
@@ -19,6 +23,10 @@ ConfigInstaller::ConfigInstaller() {
     Load<AppConfig>("app");
     Load<AudioConfig>("audio");
     Load<PanelConfigs>("panels");
+    Load<AnalyticsConfig>("analytics");
+    Load<AttributionConfig>("attribution");
+    Load<PushNotificationConfig>("push_notifications");
+    Load<VibrationConfig>("vibration");
     const ItemCatalog& items = Load<ItemCatalog>("item_catalog");
     Load<EnergyConfig>("energy", items);
     Load<IapCatalogue>("iap_catalogue", items);

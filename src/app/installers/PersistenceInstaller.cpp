@@ -6,6 +6,7 @@
 #include "economy/iap/IapPersistence.h"
 #include "economy/iap/ProgressionOfferPersistence.h"
 #include "meta/quests/QuestsPersistence.h"
+#include "services/analytics/AnalyticsPersistence.h"
 #include "tutorials/progress/TutorialPersistence.h"
 
 namespace Driftwood {
@@ -13,6 +14,7 @@ namespace Driftwood {
 void PersistenceInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<EnergyPersistence>(container);
     BindInterfacesAsSingleTo<TutorialPersistence>(container);
+    BindInterfacesAsSingleTo<AnalyticsPersistence>(container);
     BindInterfacesAsSingleTo<CurrenciesPersistence>(container);
     BindInterfacesAsSingleTo<QuestsPersistence>(container);
     BindInterfacesAsSingleTo<IapPersistence>(container);

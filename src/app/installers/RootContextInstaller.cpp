@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "app/EarlyDeviceServices.h"
 #include "app/SceneManagementService.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/camera/BlurService.h"
@@ -18,7 +19,19 @@
 #include "foundation/time/PauseService.h"
 #include "foundation/time/TimeProvider.h"
 #include "platform/device/ads/LocalAdMediation.h"
+#include "platform/device/attribution/LocalAttribution.h"
+#include "platform/device/messaging/LocalCloudMessaging.h"
+#include "platform/device/notifications/LocalNotificationCenter.h"
+#include "platform/device/review/LocalStoreReview.h"
+#include "platform/device/social/LocalSocial.h"
 #include "platform/device/store/LocalStore.h"
+#include "platform/device/vibration/LocalVibrator.h"
+#include "services/haptics/VibrationService.h"
+#include "services/sdk/AdjustService.h"
+#include "services/sdk/FacebookAudienceNetworkService.h"
+#include "services/sdk/FacebookService.h"
+#include "services/sdk/FirebaseCloudMessagingService.h"
+#include "services/sdk/FirebaseService.h"
 
 namespace Driftwood {
 
@@ -28,9 +41,19 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesToInstance(container, EnvironmentProvider::Instance());
     BindInterfacesToInstance(container, PlatformProvider::Instance());
     BindInterfacesToInstance(container, PlayerPrefsManager::Instance());
+    BindInterfacesToInstance(container, FirebaseService::Instance());
     BindInterfacesAsSingleTo<TransientLogger>(container, Container::Lifetime::Transient);
     BindAsSingle<LocalStore>(container);
     BindAsSingle<LocalAdMediation>(container);
+    BindAsSingle<LocalAttribution>(container);
+    BindAsSingle<LocalCloudMessaging>(container);
+    BindAsSingle<LocalSocial>(container);
+    BindAsSingle<LocalStoreReview>(container);
+    BindAsSingle<LocalVibrator>(container);
+    // Before the dispatcher, so that what came due in the background is delivered before the game empties the tray.
+    BindAsSingle<LocalNotificationCenter>(container);
+    container.BindInstance(EarlyDeviceServices::Instance().Analytics);
+    container.BindInstance(EarlyDeviceServices::Instance().CrashReporter);
 
     BindInterfacesAsSingleTo<Dispatcher>(container);
     BindInterfacesAsSingleTo<NetworkConnectionProvider>(container);
@@ -38,14 +61,20 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<TimeProvider>(container);
     BindInterfacesAsSingleTo<CountdownTimerFactory>(container);
     BindInterfacesAsSingleTo<AudioService>(container);
+    BindInterfacesAsSingleTo<AdjustService>(container);
+    BindInterfacesAsSingleTo<FirebaseCloudMessagingService>(container);
     BindInterfacesAsSingleTo<BackButtonService>(container);
+    BindInterfacesAsSingleTo<VibrationService>(container);
     BindInterfacesAsSingleTo<PanelManagementService>(container);
     BindInterfacesAsSingleTo<BlurService>(container);
     BindInterfacesAsSingleTo<PauseService>(container);
+    BindInterfacesAsSingleTo<FacebookService>(container);
+    BindInterfacesAsSingleTo<FacebookAudienceNetworkService>(container);
     BindInterfacesAsSingleTo<RaycastBlockerService>(container);
     BindInterfacesAsSingleTo<RamUsageProvider>(container);
     BindInterfacesAsSingleTo<FPSProvider>(container);
 
+    InAppReviewInstaller::InstallBindings(container);
     SavegameMigrations::InstallBindings(container);
     SavegameServiceInstaller::InstallBindings(container);
     ToasterMessageInstaller::InstallBindings(container);

@@ -6,11 +6,13 @@
 #include "foundation/input/RaycastBlockerView.h"
 #include "foundation/motion/ShineAnimation.h"
 #include "foundation/toaster/ToasterMessageView.h"
+#include "services/sdk/AdjustView.h"
 
 namespace Driftwood {
 
 void RootPrefabInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<AudioPlayer>(container);
+    BindPrefab<AdjustView>(container);
     BindPrefab<RaycastBlockerView>(container);
     BindPrefab<ShineAnimation>(container);
 

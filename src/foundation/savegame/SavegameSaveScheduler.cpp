@@ -19,6 +19,10 @@ void SavegameSaveScheduler::Initialize() {
             RestartTimer();
         });
     _dispatcher.OnApplicationPauseExit().Subscribe(_disposer, [this] { RestartTimer(); });
+    // The timer runs on the wall clock: setting that back an hour must not put off saving for an hour.
+    _saveTimer->SecondsLeft().Subscribe(_disposer, [this](double seconds) {
+        if (seconds > SaveIntervalInSeconds) RestartTimer();
+    });
     _disposer.OnDisposal([this] { _savegameService.Save(); });
     RestartTimer();
 }

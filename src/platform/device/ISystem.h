@@ -26,6 +26,8 @@ inline constexpr const char* KVersion = "1.0.0";
 
 std::string DeviceModel();
 std::string OperatingSystem();
+/// The same on every run, and says nothing about the machine.
+std::string DeviceUniqueIdentifier();
 /// What the heap has handed out and not got back.
 size_t AllocatedBytes();
 

@@ -1,5 +1,6 @@
 #include "platform/device/ISystem.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/utsname.h>
 
@@ -21,6 +22,10 @@ std::string DeviceModel() {
 std::string OperatingSystem() {
     const utsname names = Names();
     return std::string{names.sysname} + " " + names.release;
+}
+
+std::string DeviceUniqueIdentifier() {
+    return fmt::format("{:016x}", std::hash<std::string>{}(std::string{KApplicationIdentifier} + Names().nodename));
 }
 
 size_t AllocatedBytes() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/extensions/SingletonBase.h"
+#include "platform/device/analytics/LocalAnalytics.h"
+#include "platform/device/crashes/LocalCrashReporter.h"
+#include "platform/device/tracking/LocalTrackingConsent.h"
+
+namespace Driftwood {
+
+/// The device services that start-up needs before the root container exists.
+struct EarlyDeviceServices : SingletonBase<EarlyDeviceServices> {
+    LocalAnalytics Analytics;
+    LocalCrashReporter CrashReporter;
+    LocalTrackingConsent TrackingConsent;
+};
+
+} // namespace Driftwood
