@@ -1,12 +1,18 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "levelflow/screens/ComingSoonPresenter.h"
+#include "levelflow/hud/HudCoinPresenter.h"
+#include "levelflow/screens/MainScreenView.h"
 
 namespace Driftwood {
 
-void MainScreenContextInstaller::InstallBindings([[maybe_unused]] Container& container) {
-    // clang-format off
-    // clang-format on
+void MainScreenContextInstaller::InstallBindings(Container& container) {
+    BindPrefab<MainScreenView>(container);
+    BindPartOf(container, &MainScreenView::HudEnergyView);
+    BindPartOf(container, &MainScreenView::StarProgressHudView);
+    BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
+    BindInterfacesAsSingleTo<ComingSoonPresenter>(container);
 }
 
 } // namespace Driftwood

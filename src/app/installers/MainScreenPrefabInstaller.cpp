@@ -1,12 +1,12 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "levelflow/screens/ComingSoonView.h"
 
 namespace Driftwood {
 
-void MainScreenPrefabInstaller::InstallBindings([[maybe_unused]] Container& container) {
-    // clang-format off
-    // clang-format on
+void MainScreenPrefabInstaller::InstallBindings(Container& container) {
+    BindViewPool<ComingSoonView>(container);
 }
 
 } // namespace Driftwood

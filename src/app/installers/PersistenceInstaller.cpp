@@ -1,6 +1,8 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "levelflow/flags/FlagsPersistence.h"
+#include "levelflow/progress/ProgressPersistence.h"
 #include "economy/currencies/CurrenciesPersistence.h"
 #include "economy/energy/EnergyPersistence.h"
 #include "economy/iap/IapPersistence.h"
@@ -12,9 +14,11 @@
 namespace Driftwood {
 
 void PersistenceInstaller::InstallBindings(Container& container) {
+    BindInterfacesAsSingleTo<ProgressPersistence>(container);
     BindInterfacesAsSingleTo<EnergyPersistence>(container);
     BindInterfacesAsSingleTo<TutorialPersistence>(container);
     BindInterfacesAsSingleTo<AnalyticsPersistence>(container);
+    BindInterfacesAsSingleTo<FlagsPersistence>(container);
     BindInterfacesAsSingleTo<CurrenciesPersistence>(container);
     BindInterfacesAsSingleTo<QuestsPersistence>(container);
     BindInterfacesAsSingleTo<IapPersistence>(container);

@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "levelflow/settings/SettingsPanelView.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/dialogs/DialogsView.h"
 #include "foundation/input/RaycastBlockerView.h"
@@ -16,6 +17,7 @@ void RootPrefabInstaller::InstallBindings(Container& container) {
     BindPrefab<RaycastBlockerView>(container);
     BindPrefab<ShineAnimation>(container);
 
+    BindViewPool<SettingsPanelView>(container);
     BindViewPool<ToasterMessageView>(container);
     BindViewPool<DialogsView>(container);
 }

@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "levelflow/hud/HudCoinPresenter.h"
 #include "economy/ads/AdButtonController.h"
 #include "economy/transactions/TransactionProcessor.h"
 #include "foundation/savegame/ISavegameService.h"
@@ -35,9 +36,11 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
 
     BindInterfacesAsSingleTo<SavegameMetadataUpdater>(container);
     BindInterfacesAsSingleTo<TransactionProcessor>(container);
+    BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<AdButtonControllerFactory>(container);
 
     PersistenceInstaller::InstallBindings(container);
+    RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
 }
 

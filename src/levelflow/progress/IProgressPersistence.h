@@ -15,7 +15,7 @@ public:
 
     virtual ~IProgressPersistence() = default;
 
-    /// A saved level that the catalogue lacks is loaded as the nearest one that it has.
+    /// Always in the catalogue, whatever was saved.
     virtual int CurrentLevel() const = 0;
     /// Changing it marks the level before it as completed, and publishes that first.
     virtual ReactiveProperty<int>& CurrentLevelRx() = 0;

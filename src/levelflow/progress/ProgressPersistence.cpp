@@ -1,0 +1,50 @@
+#include "levelflow/progress/ProgressPersistence.h"
+
+#include "levelflow/progress/LevelCompleteDto.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Driftwood {
+
+ProgressPersistence::ProgressPersistence(ProgressSavegame& savegame)
+    : _savegame(savegame),
+      _currentLevel(savegame.CurrentLevel,
+                    [this](int level) { StoreCurrentLevel(level); }),
+      _highestCompletedLevel(savegame.HighestCompletedLevel) {
+    CountStars();
+}
+
+void ProgressPersistence::MarkLevelCompleted(int level) {
+    _highestCompletedLevel.SetValue(std::max(level, _savegame.HighestCompletedLevel));
+}
+
+void ProgressPersistence::SetLevelProgress(Records records) {
+    _savegame.LevelProgress = std::move(records);
+    CountStars();
+}
+
+void ProgressPersistence::PersistLevelProgress(const LevelCompleteDto& dto) {
+    if (Driftwood::LevelProgress* best = _savegame.LevelProgress.Find(dto.LevelNumber)) {
+        best->BestTime = std::min(best->BestTime, dto.PlayTimeInSeconds);
+        best->BestScore = std::max(best->BestScore, dto.Score);
+        best->MaxCombo = std::max(best->MaxCombo, dto.MaxCombo);
+        best->MaxStars = std::max(best->MaxStars, dto.Stars);
+    } else {
+        _savegame.LevelProgress[dto.LevelNumber] = {dto.PlayTimeInSeconds, dto.Score, dto.MaxCombo, dto.Stars};
+    }
+    CountStars();
+}
+
+void ProgressPersistence::StoreCurrentLevel(int level) {
+    _savegame.CurrentLevel = level;
+    if (level > 0) MarkLevelCompleted(level - 1);
+}
+
+void ProgressPersistence::CountStars() {
+    int64_t total = 0;
+    for (const auto& [level, best] : _savegame.LevelProgress) total += best.MaxStars;
+    _totalStars.SetValue(static_cast<int>(std::clamp<int64_t>(total, 0, INT_MAX)));
+}
+
+} // namespace Driftwood

@@ -1,0 +1,33 @@
+#include "levelflow/screens/MainScreenView.h"
+
+#include "levelflow/hud/HudCoinsView.h"
+#include "levelflow/hud/HudEnergyView.h"
+#include "meta/starprogress/StarProgressHudView.h"
+#include "platform/ui/Kit.h"
+
+namespace Driftwood {
+namespace {
+
+constexpr float KTopRow = -80;
+
+Node& AddCanvas(Node& parent, std::string name, Sorting sorting, CameraKind camera) {
+    return Kit::MakeCanvas(parent.AddChild(std::move(name)), sorting, camera).Transform();
+}
+
+} // namespace
+
+MainScreenView::MainScreenView(Node& node)
+    : View(node),
+      _safeArea(Kit::AddSafeArea(AddCanvas(node, "Hud", Theme::Layers::KHud, CameraKind::Main))),
+      _hudEnergyView(_safeArea.AddChild("Lives", Place::TopLeft({220, KTopRow}, Driftwood::HudEnergyView::KSize))
+                         .Add<Driftwood::HudEnergyView>()),
+      _hudCoinsView(_safeArea.AddChild("Coins", Place::TopLeft({640, KTopRow}, Driftwood::HudCoinsView::KSize))
+                        .Add<Driftwood::HudCoinsView>()),
+      _settingsButton(Kit::AddButton<ReactiveButton>(
+          _safeArea, "_settingsButton", {.Face = Kit::ButtonColor::Blue, .Icon = "icons/gear", .Round = true},
+          Place::TopRight({-90, KTopRow}, Theme::KRoundButtonSize))),
+      _starProgressHudView(
+          _safeArea.AddChild("Stars", Place::Top({0, -244}, {620, 110})).Add<Driftwood::StarProgressHudView>()),
+      _rewardsSpawn(AddCanvas(node, "Rewards", Theme::Layers::KRewards, CameraKind::Ui)) {}
+
+} // namespace Driftwood
