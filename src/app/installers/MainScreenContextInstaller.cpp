@@ -1,9 +1,10 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
-#include "levelflow/screens/ComingSoonPresenter.h"
 #include "levelflow/hud/HudCoinPresenter.h"
+#include "levelflow/screens/ComingSoonPresenter.h"
 #include "levelflow/screens/MainScreenView.h"
+#include "levelflow/settings/MainScreenSettingsPanelPresenter.h"
 
 namespace Driftwood {
 
@@ -11,8 +12,10 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     BindPrefab<MainScreenView>(container);
     BindPartOf(container, &MainScreenView::HudEnergyView);
     BindPartOf(container, &MainScreenView::StarProgressHudView);
+    BindPartOf(container, &MainScreenView::QuestHudView);
     BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<ComingSoonPresenter>(container);
+    BindInterfacesAsSingleTo<MainScreenSettingsPanelPresenter>(container);
 }
 
 } // namespace Driftwood

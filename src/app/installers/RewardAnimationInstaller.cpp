@@ -1,9 +1,9 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "foundation/reactive/IntDelayedReactive.h"
 #include "levelflow/hud/DelayedUIFacade.h"
 #include "levelflow/hud/HudModels.h"
-#include "foundation/reactive/IntDelayedReactive.h"
 
 namespace Driftwood {
 

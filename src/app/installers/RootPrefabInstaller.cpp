@@ -1,12 +1,12 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
-#include "levelflow/settings/SettingsPanelView.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/dialogs/DialogsView.h"
 #include "foundation/input/RaycastBlockerView.h"
 #include "foundation/motion/ShineAnimation.h"
 #include "foundation/toaster/ToasterMessageView.h"
+#include "levelflow/settings/SettingsPanelView.h"
 #include "services/sdk/AdjustView.h"
 
 namespace Driftwood {

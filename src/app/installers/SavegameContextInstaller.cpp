@@ -1,12 +1,12 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
-#include "levelflow/hud/HudCoinPresenter.h"
 #include "economy/ads/AdButtonController.h"
 #include "economy/transactions/TransactionProcessor.h"
 #include "foundation/savegame/ISavegameService.h"
 #include "foundation/savegame/Savegame.h"
 #include "foundation/savegame/SavegameMetadataUpdater.h"
+#include "levelflow/hud/HudCoinPresenter.h"
 
 namespace Driftwood {
 namespace {

@@ -9,8 +9,7 @@ namespace Driftwood {
 
 ProgressPersistence::ProgressPersistence(ProgressSavegame& savegame)
     : _savegame(savegame),
-      _currentLevel(savegame.CurrentLevel,
-                    [this](int level) { StoreCurrentLevel(level); }),
+      _currentLevel(savegame.CurrentLevel, [this](int level) { StoreCurrentLevel(level); }),
       _highestCompletedLevel(savegame.HighestCompletedLevel) {
     CountStars();
 }

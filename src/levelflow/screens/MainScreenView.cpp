@@ -2,6 +2,7 @@
 
 #include "levelflow/hud/HudCoinsView.h"
 #include "levelflow/hud/HudEnergyView.h"
+#include "meta/questpanels/QuestHudView.h"
 #include "meta/starprogress/StarProgressHudView.h"
 #include "platform/ui/Kit.h"
 
@@ -28,6 +29,8 @@ MainScreenView::MainScreenView(Node& node)
           Place::TopRight({-90, KTopRow}, Theme::KRoundButtonSize))),
       _starProgressHudView(
           _safeArea.AddChild("Stars", Place::Top({0, -244}, {620, 110})).Add<Driftwood::StarProgressHudView>()),
+      _questHudView(
+          _safeArea.AddChild("Quest", Place::BottomLeft({150, 160}, {240, 240})).Add<Driftwood::QuestHudView>()),
       _rewardsSpawn(AddCanvas(node, "Rewards", Theme::Layers::KRewards, CameraKind::Ui)) {}
 
 } // namespace Driftwood

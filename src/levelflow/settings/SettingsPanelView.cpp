@@ -35,10 +35,10 @@ SettingsPanelView::SettingsPanelView(Node& node, const PanelConfigs& panels)
           _frame.Paper, "_quitButton",
           {.Face = Kit::ButtonColor::Red, .Text = Localize("settings_quit"), .Icon = "icons/home"},
           Place::Bottom({0, 186}, Theme::KButtonSize))),
-      _debugSavegameButton(Kit::AddButton<ReactiveButton>(
-          _frame.Paper, "_debugSavegameButton",
-          {.Face = Kit::ButtonColor::Wood, .Text = Localize("settings_debug_savegame")},
-          Place::Bottom({0, -64}, {400, 100}))) {
+      _debugSavegameButton(
+          Kit::AddButton<ReactiveButton>(_frame.Paper, "_debugSavegameButton",
+                                         {.Face = Kit::ButtonColor::Wood, .Text = Localize("settings_debug_savegame")},
+                                         Place::Bottom({0, -64}, {400, 100}))) {
     AddCloseButton(_frame.Paper);
 }
 

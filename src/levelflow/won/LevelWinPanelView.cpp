@@ -56,7 +56,7 @@ void LevelWinPanelView::Reset() {
 
 Task<> LevelWinPanelView::ShowStars(int starsGained, double score, CancellationToken token) {
     const Sequence sequence{Transform()};
-    for (int number = 1; LevelWinStarView* star : _stars) {
+    for (int number = 1; LevelWinStarView * star : _stars) {
         if (number > starsGained) break;
         const float start = KSecondsPerStar * static_cast<float>(number++);
         star->FilledStarTransform().SetScale(0);

@@ -16,7 +16,7 @@ struct Rocket {
 };
 
 /// Above and below the panel, in the order of firing.
-constexpr Rocket KRockets[] = {{{-300, 700}, Theme::KGold}, {{320, 740}, KPink},  {{-280, -690}, Theme::KWater},
+constexpr Rocket KRockets[] = {{{-300, 700}, Theme::KGold}, {{320, 740}, KPink},         {{-280, -690}, Theme::KWater},
                                {{20, 800}, KLime},          {{300, -700}, Theme::KGold}, {{-360, 790}, Theme::KCoral},
                                {{340, 660}, Theme::KWater}, {{0, -760}, KPink}};
 
