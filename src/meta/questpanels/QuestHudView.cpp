@@ -19,12 +19,14 @@ ReactiveButton& AddQuestButton(Node& parent) {
                                                   Place::Center({}, {200, 210}));
     Node& content = *button.Parts().Content;
     Kit::AddIcon(content, "quests/scroll", Place::Center({0, 22}, {124, 124}));
-    Kit::AddLabel(content, {}, Localize("quest_hud_label"), Theme::KNumber.Sized(46), Place::Bottom({0, 38}, {170, 50}));
+    Kit::AddLabel(content, {}, Localize("quest_hud_label"), Theme::KNumber.Sized(46),
+                  Place::Bottom({0, 38}, {170, 50}));
     return button;
 }
 
 Node& AddExclamationMark(Node& parent) {
-    const Kit::Badge badge = Kit::AddBadge(parent, "_exclamationMarkRect", "ui/badge_red", Place::Center({88, 92}, {80, 80}));
+    const Kit::Badge badge =
+        Kit::AddBadge(parent, "_exclamationMarkRect", "ui/badge_red", Place::Center({88, 92}, {80, 80}));
     badge.Text.SetText("!");
     return badge.Background.Transform().Add<FloatAnimation>(6.0f, 6.0f).Transform();
 }
@@ -32,11 +34,14 @@ Node& AddExclamationMark(Node& parent) {
 } // namespace
 
 QuestHudView::QuestHudView(Node& node)
-    : View(node), _rayCastTarget(AddInputCatcher(node)), _questHudButton(AddQuestButton(node)),
+    : View(node),
+      _rayCastTarget(AddInputCatcher(node)),
+      _questHudButton(AddQuestButton(node)),
       _exclamationMarkRect(AddExclamationMark(node)),
       _tutorialArrow(Kit::AddIcon(node, "icons/arrow", Place::Center({0, 220})).Transform()) {
     node.SetSorting(Sorting{Theme::Layers::KHud.Layer, Theme::Layers::KHud.Order + 1});
     _tutorialArrow.Add<FloatAnimation>(22.0f, 6.0f);
+    SetTutorialIsActive(false);
 }
 
 void QuestHudView::SetTutorialIsActive(bool active) {
