@@ -1,6 +1,10 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "economy/chest/RewardPanelModel.h"
+#include "economy/chest/RewardPanelPresenter.h"
+#include "economy/rewards/ParticlesService.h"
+#include "economy/rewards/RewardTargetsService.h"
 #include "foundation/reactive/IntDelayedReactive.h"
 #include "levelflow/hud/DelayedUIFacade.h"
 #include "levelflow/hud/HudModels.h"
@@ -13,6 +17,7 @@ void RewardAnimationInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<HudEnergyModel>(container);
     BindInterfacesAsSingleTo<HudStarModel>(container);
     BindAsSingle<DelayedUIFacade>(container);
+    BindInterfacesAsSingleTo<RewardTargetsService>(container);
 }
 
 } // namespace Driftwood
