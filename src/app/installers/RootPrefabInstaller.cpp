@@ -1,6 +1,14 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "economy/chest/RewardPanelView.h"
+#include "economy/rewards/ItemRewardView.h"
+#include "economy/shop/cards/ShopBundleIapPackageView.h"
+#include "economy/shop/cards/ShopCoinIapPackageView.h"
+#include "economy/shop/panels/ProgressionOfferPanelView.h"
+#include "economy/shop/panels/PurchaseCompletedPanelView.h"
+#include "economy/shop/panels/ShopEnergyPanelView.h"
+#include "economy/shop/panels/ShopPanelView.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/dialogs/DialogsView.h"
 #include "foundation/input/RaycastBlockerView.h"
@@ -19,6 +27,14 @@ void RootPrefabInstaller::InstallBindings(Container& container) {
 
     BindViewPool<SettingsPanelView>(container);
     BindViewPool<ToasterMessageView>(container);
+    BindViewPool<RewardPanelView>(container);
+    BindViewPool<ItemRewardView>(container);
+    BindViewPool<ShopPanelView>(container);
+    BindViewPool<ShopBundleIapPackageView>(container);
+    BindViewPool<ShopCoinIapPackageView>(container);
+    BindViewPool<PurchaseCompletedPanelView>(container);
+    BindViewPool<ShopEnergyPanelView>(container);
+    BindViewPool<ProgressionOfferPanelView>(container);
     BindViewPool<DialogsView>(container);
 }
 

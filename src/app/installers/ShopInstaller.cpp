@@ -7,6 +7,10 @@
 #include "economy/shop/IapOfferUnlockModel.h"
 #include "economy/shop/IgpModel.h"
 #include "economy/shop/ShopModel.h"
+#include "economy/shop/panels/ProgressionOfferPanelPresenter.h"
+#include "economy/shop/panels/PurchaseCompletedPanelPresenter.h"
+#include "economy/shop/panels/ShopEnergyPanelPresenter.h"
+#include "economy/shop/panels/ShopPanelPresenter.h"
 
 namespace Driftwood {
 
@@ -14,8 +18,11 @@ void ShopInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<IgpModel::Factory>(container);
     BindInterfacesAsSingleTo<IapOfferUnlockModel>(container);
     BindInterfacesAsSingleTo<CoinIapPackageModel::Factory>(container);
+    BindInterfacesAsSingleTo<ShopCoinIapPackagePresenter::Factory>(container);
     BindInterfacesAsSingleTo<BundleIapPackageModel::Factory>(container);
+    BindInterfacesAsSingleTo<ShopBundleIapPackagePresenter::Factory>(container);
     BindInterfacesAsSingleTo<GenericOfferModel::Factory>(container);
+    BindInterfacesAsSingleTo<ShopProgressionOfferPresenter::Factory>(container);
     BindInterfacesAsSingleTo<ShopModel>(container);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/panels/PanelView.h"
+
+namespace Driftwood {
+
+class HudCoinsView;
+class ScrollView;
+class ShopMoreOffersButtonView;
+
+/// A market stall whose cards scroll under its awning.
+class ShopPanelView final : public PanelView {
+public:
+    ShopPanelView(Node& node, const PanelConfigs& panels);
+
+    HudCoinsView& HudCoins() const { return _hudCoins; }
+    ShopMoreOffersButtonView& MoreOffersButtonView() const { return _moreOffersButtonView; }
+    /// Lines up the cards that are put into it.
+    Node& Content() const;
+    void ScrollToTop();
+
+private:
+    Kit::PanelFrame _frame;
+    ScrollView& _scrollView;
+    HudCoinsView& _hudCoins;
+    ShopMoreOffersButtonView& _moreOffersButtonView;
+};
+
+} // namespace Driftwood
