@@ -3,6 +3,7 @@
 #include "app/BindingExtensions.h"
 #include "levelflow/hud/HudCoinPresenter.h"
 #include "levelflow/screens/ComingSoonPresenter.h"
+#include "levelflow/screens/MainScreenPresenter.h"
 #include "levelflow/screens/MainScreenView.h"
 #include "levelflow/settings/MainScreenSettingsPanelPresenter.h"
 
@@ -15,6 +16,7 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     BindPartOf(container, &MainScreenView::QuestHudView);
     BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<ComingSoonPresenter>(container);
+    BindInterfacesAsSingleTo<MainScreenPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenSettingsPanelPresenter>(container);
 }
 
