@@ -9,6 +9,7 @@
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/panels/PanelConfig.h"
 #include "foundation/settings/AppConfig.h"
+#include "gameplay/powerups/PowerUpsConfig.h"
 #include "meta/starprogress/StarProgressConfig.h"
 #include "platform/device/store/StoreListings.h"
 #include "presentation/config/AnimationConfig.h"
@@ -31,6 +32,7 @@ ConfigInstaller::ConfigInstaller() {
     Load<EnergyConfig>("energy", items);
     Load<IapCatalogue>("iap_catalogue", items);
     Load<IgpCatalogue>("igp_catalogue", items);
+    Load<PowerUpsConfig>("power_ups", items);
     Load<ShopConfig>("shop");
     Load<StoreListings>("store_listings");
     Load<MediationConfig>("mediation");

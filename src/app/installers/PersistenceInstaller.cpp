@@ -5,6 +5,7 @@
 #include "economy/energy/EnergyPersistence.h"
 #include "economy/iap/IapPersistence.h"
 #include "economy/iap/ProgressionOfferPersistence.h"
+#include "gameplay/powerups/PowerUpsPersistence.h"
 #include "levelflow/flags/FlagsPersistence.h"
 #include "levelflow/progress/ProgressPersistence.h"
 #include "meta/quests/QuestsPersistence.h"
@@ -17,6 +18,7 @@ void PersistenceInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<ProgressPersistence>(container);
     BindInterfacesAsSingleTo<EnergyPersistence>(container);
     BindInterfacesAsSingleTo<TutorialPersistence>(container);
+    BindInterfacesAsSingleTo<PowerUpsPersistence>(container);
     BindInterfacesAsSingleTo<AnalyticsPersistence>(container);
     BindInterfacesAsSingleTo<FlagsPersistence>(container);
     BindInterfacesAsSingleTo<CurrenciesPersistence>(container);

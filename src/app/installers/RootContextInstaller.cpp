@@ -3,6 +3,9 @@
 #include "app/BindingExtensions.h"
 #include "app/EarlyDeviceServices.h"
 #include "app/SceneManagementService.h"
+#include "economy/ads/AdService.h"
+#include "economy/ads/MediationRewardedVideo.h"
+#include "economy/ads/MediationService.h"
 #include "foundation/audio/AudioService.h"
 #include "foundation/camera/BlurService.h"
 #include "foundation/input/BackButtonService.h"
@@ -73,6 +76,9 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<RaycastBlockerService>(container);
     BindInterfacesAsSingleTo<RamUsageProvider>(container);
     BindInterfacesAsSingleTo<FPSProvider>(container);
+    BindInterfacesAsSingleTo<AdService>(container);
+    BindInterfacesAsSingleTo<MediationService>(container);
+    BindInterfacesAsSingleTo<MediationRewardedVideo>(container);
 
     InAppReviewInstaller::InstallBindings(container);
     SavegameMigrations::InstallBindings(container);

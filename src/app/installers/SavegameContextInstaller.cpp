@@ -40,6 +40,7 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<AdButtonControllerFactory>(container);
 
     PersistenceInstaller::InstallBindings(container);
+    ItemsInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
 }

@@ -6,6 +6,7 @@
 #include "economy/shop/GenericOfferModel.h"
 #include "economy/shop/IapOfferUnlockModel.h"
 #include "economy/shop/IgpModel.h"
+#include "economy/shop/ProgressionOfferModel.h"
 #include "economy/shop/ShopModel.h"
 #include "economy/shop/panels/ProgressionOfferPanelPresenter.h"
 #include "economy/shop/panels/PurchaseCompletedPanelPresenter.h"
@@ -22,6 +23,7 @@ void ShopInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<BundleIapPackageModel::Factory>(container);
     BindInterfacesAsSingleTo<ShopBundleIapPackagePresenter::Factory>(container);
     BindInterfacesAsSingleTo<GenericOfferModel::Factory>(container);
+    BindInterfacesAsSingleTo<ProgressionOfferModel::Factory>(container);
     BindInterfacesAsSingleTo<ShopProgressionOfferPresenter::Factory>(container);
     BindInterfacesAsSingleTo<ShopModel>(container);
 }

@@ -1,6 +1,7 @@
 #include "economy/items/Item.h"
 
 #include "economy/rewards/RewardTargetType.h"
+#include "gameplay/powerups/PowerUpType.h"
 #include "platform/assets/ConfigReader.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Errors.h"
@@ -30,7 +31,7 @@ Item Item::Read(const ConfigReader& reader) {
     Item item{reader["_itemType"].AsEnum(ItemType::Energy)};
     if (item.ItemType == ItemType::Currencies) item.CurrencyType = reader["_currencyType"].AsEnum(CurrencyType::Coins);
     if (item.ItemType == ItemType::PowerUps)
-        item.PowerUpType = static_cast<Driftwood::PowerUpType>(reader["_powerUpType"].InRange(0, 3));
+        item.PowerUpType = reader["_powerUpType"].AsEnum(PowerUpType::MatchBarExtension);
     if (item.ItemType == ItemType::DiscountedEnergy)
         item.DiscountedEnergyType = ReadDiscountedEnergyType(reader["_discountedEnergyType"]);
     return item;
@@ -40,8 +41,7 @@ std::string Item::Name() const {
     const std::string kind = ToString(ItemType);
     switch (ItemType) {
     case ItemType::Currencies: return kind + " " + ToString(CurrencyType);
-    case ItemType::PowerUps:
-        return kind + " " + NameOf(PowerUpType, {"Revert", "Shuffle", "Bomb", "MatchBarExtension"});
+    case ItemType::PowerUps: return kind + " " + ToString(PowerUpType);
     case ItemType::DiscountedEnergy: return kind + " " + ToString(DiscountedEnergyType);
     case ItemType::Energy: return kind;
     }
