@@ -84,10 +84,10 @@ RewardPanelView::RewardPanelView(Node& node, const PanelConfigs& panels, const I
       _closedChest(Kit::AddImage(_chestRect, "chests/closed", Place::Fill()).Transform()),
       _openChest(Kit::AddImage(_chestRect, "chests/open", Place::Fill()).Transform()),
       _confettiParticleSystem(AddConfetti(PanelRect())),
-      _bottomText(Kit::AddLabel(PanelRect(), "_bottomText", {}, Theme::KTitle, Place::Center({0, -560}, {900, 110}))),
+      _bottomText(Kit::AddLabel(PanelRect(), "_bottomText", {}, Theme::KTitle, Place::Center({0, -636}, {900, 110}))),
       _tapToContinueButton(Kit::AddTapArea<ReactiveButton>(node, "_tapToContinueButton")) {
     _bottomText.Transform().Add<FloatAnimation>(8.0f, 4.0f);
-    Node& ribbon = Kit::AddImage(PanelRect(), "ui/ribbon", Place::Top({0, -100}, {760, 170})).Transform();
+    Node& ribbon = Kit::AddImage(PanelRect(), "ui/ribbon", Place::Center({0, 866}, {760, 170})).Transform();
     Kit::AddLabel(ribbon, "_topText", Localize("chest_title"), Theme::KTitle, Place::Center({0, 16}, {500, 96}));
 }
 

@@ -40,6 +40,15 @@ ParticleSystem& AddBurst(Node& parent, int count) {
         parent, {.Burst = count, .Radius{40, 60}, .Speed{300, 600}, .Drag = 5, .Lifetime{0.3f, 0.45f}, .Size{50, 90}});
 }
 
+/// It plays by itself and from scale 1, so neither the next icon nor a cancelled flight can leave the target swollen.
+void Punch(Node& target, const IAnimationConfig& config) {
+    Sequence{target}
+        .AppendCallback([&target] { target.SetScale(1); })
+        .Append(Tweens::PunchScale(target, config.RewardParticlesPunchScale.XY(), config.RewardParticlesPunchDuration,
+                                   config.RewardParticlesPunchVibrato, config.RewardParticlesPunchElasticity))
+        .SetUnscaled();
+}
+
 } // namespace
 
 ItemRewardView::ItemRewardView(Node& node, const IAnimationConfig& animationConfig, IAudioService& audioService)
@@ -149,20 +158,13 @@ Tween ItemRewardView::Shrink(float amount, float duration) const {
 }
 
 void ItemRewardView::AppendHit(const Sequence& flight, const RewardDestination& destination) {
-    const IAnimationConfig& config = _animationConfig;
     flight.AppendCallback(destination.OnHit)
-        .AppendCallback([this, &config, target = destination.Target] {
+        .AppendCallback([this, target = destination.Target] {
             _icon.SetVisible(false);
             _audioService.PlaySfx(SfxClipType::RewardParticle, KHitClip);
-            if (!target) return;
-            // The punch plays by itself and from scale 1, so neither the next icon nor a cancelled flight can leave
-            // the target swollen.
-            target->SetScale(1);
-            Tweens::PunchScale(*target, config.RewardParticlesPunchScale.XY(), config.RewardParticlesPunchDuration,
-                               config.RewardParticlesPunchVibrato, config.RewardParticlesPunchElasticity)
-                .SetUnscaled();
+            if (target) Punch(*target, _animationConfig);
         })
-        .AppendInterval(config.RewardParticlesPunchDuration);
+        .AppendInterval(_animationConfig.RewardParticlesPunchDuration);
 }
 
 void ItemRewardView::StartTrail() {

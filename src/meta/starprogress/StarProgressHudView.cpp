@@ -30,7 +30,7 @@ StarProgressHudView::StarProgressHudView(Node& node)
       _progressBar(node.AddChild("Bar", Place::Fill())),
       _barFill(Kit::AddBar(_progressBar, "ui/bar_gold", Place::Fill({84, 25, 92, 25}))),
       _currentProgressGrp(
-          Kit::AddIcon(_barFill.Fill().Transform(), "effects/spark", Place::Right({-10, 0}, {72, 72})).Transform()),
+          Kit::AddIcon(_barFill.Fill().Transform(), "effects/glow", Place::Right({-18, 0}, {72, 72})).Transform()),
       _currentProgressText(Kit::AddLabel(_barFill.Transform(), "_currentProgressText", {}, Theme::KNumber.Sized(40),
                                          Place::Fill({44, 2, 30, 6}))),
       _star(Kit::AddIcon(_progressBar, "icons/star", KStarPlace).Transform()),
