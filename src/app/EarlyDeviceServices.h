@@ -3,6 +3,7 @@
 #include "foundation/extensions/SingletonBase.h"
 #include "platform/device/analytics/LocalAnalytics.h"
 #include "platform/device/crashes/LocalCrashReporter.h"
+#include "platform/device/debug/LocalDebugOptions.h"
 #include "platform/device/tracking/LocalTrackingConsent.h"
 
 namespace Driftwood {
@@ -11,6 +12,7 @@ namespace Driftwood {
 struct EarlyDeviceServices : SingletonBase<EarlyDeviceServices> {
     LocalAnalytics Analytics;
     LocalCrashReporter CrashReporter;
+    LocalDebugOptions DebugOptions;
     LocalTrackingConsent TrackingConsent;
 };
 

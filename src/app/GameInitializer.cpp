@@ -18,6 +18,7 @@ Task<> GameInitializer::LoadNormal() {
     _splash->IdText().SetText(PlayerPrefsManager::Instance().UserId());
     co_await _splash->Consent().Initialize();
     co_await InitializeAnalytics();
+    if (KIsDebugBuild) EarlyDeviceServices::Instance().DebugOptions.Start();
     IosAppTrackingTransparencyUtility::TryGetAuthorization(EarlyDeviceServices::Instance().TrackingConsent);
     CreateRootContext();
     co_await LoadInitialScene(SceneIndex::Main);

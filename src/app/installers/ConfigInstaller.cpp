@@ -1,5 +1,6 @@
 #include "app/installers/ConfigInstaller.h"
 
+#include "devtools/savegames/DebugSavegameConfig.h"
 #include "economy/ads/MediationConfig.h"
 #include "economy/energy/EnergyConfig.h"
 #include "economy/iap/IapCatalogue.h"
@@ -22,6 +23,7 @@ namespace Driftwood {
 
 ConfigInstaller::ConfigInstaller() {
     Load<AppConfig>("app");
+    Load<DebugSavegameConfig>("debug_savegames");
     Load<AudioConfig>("audio");
     Load<PanelConfigs>("panels");
     Load<AnalyticsConfig>("analytics");

@@ -57,6 +57,7 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindAsSingle<LocalNotificationCenter>(container);
     container.BindInstance(EarlyDeviceServices::Instance().Analytics);
     container.BindInstance(EarlyDeviceServices::Instance().CrashReporter);
+    container.BindInstance(EarlyDeviceServices::Instance().DebugOptions);
 
     BindInterfacesAsSingleTo<Dispatcher>(container);
     BindInterfacesAsSingleTo<NetworkConnectionProvider>(container);
@@ -85,6 +86,7 @@ void RootContextInstaller::InstallBindings(Container& container) {
     SavegameServiceInstaller::InstallBindings(container);
     ToasterMessageInstaller::InstallBindings(container);
     DialogsInstaller::InstallBindings(container);
+    DebugInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "devtools/savegames/DebugSavegamePanelView.h"
 #include "economy/chest/RewardPanelView.h"
 #include "economy/rewards/ItemRewardView.h"
 #include "economy/shop/cards/ShopBundleIapPackageView.h"
@@ -35,6 +36,8 @@ void RootPrefabInstaller::InstallBindings(Container& container) {
     BindViewPool<PurchaseCompletedPanelView>(container);
     BindViewPool<ShopEnergyPanelView>(container);
     BindViewPool<ProgressionOfferPanelView>(container);
+    BindViewPool<DebugSavegamePanelView>(container);
+    BindViewPool<DebugSavegameItemView>(container);
     BindViewPool<DialogsView>(container);
 }
 

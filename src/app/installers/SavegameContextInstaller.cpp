@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "devtools/cheats/InfoCheatContainer.h"
 #include "economy/ads/AdButtonController.h"
 #include "economy/transactions/TransactionProcessor.h"
 #include "foundation/savegame/ISavegameService.h"
@@ -43,6 +44,8 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     ItemsInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
+
+    BindCheatContainer<InfoCheatContainer>(container);
 }
 
 } // namespace Driftwood

@@ -2,6 +2,7 @@
 
 #include "app/BindingExtensions.h"
 #include "app/SavegameDataFactory.h"
+#include "devtools/cheats/SavegameCheatContainer.h"
 #include "foundation/savegame/SavegameSaveScheduler.h"
 #include "foundation/savegame/SavegameService.h"
 
@@ -15,6 +16,7 @@ void SavegameServiceInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<SavegameMigrator>(container);
     BindInterfacesAsSingleTo<SavegameService>(container);
     BindInterfacesAsSingleTo<SavegameSaveScheduler>(container);
+    BindCheatContainer<SavegameCheatContainer>(container);
 }
 
 } // namespace Driftwood

@@ -47,7 +47,7 @@ inline constexpr Sorting KRewards{SortingLayerHash::Panels, 200};
 inline constexpr Sorting KToaster{SortingLayerHash::Overlay, 0};
 inline constexpr Sorting KInputBlocker{SortingLayerHash::Overlay, 100};
 inline constexpr Sorting KLoading{SortingLayerHash::Overlay, 200};
-/// What the device shows over the game: the store's dialog, a video, the debug options.
+/// What the device shows over the game: the store's dialog or a video.
 inline constexpr Sorting KDevice{SortingLayerHash::Overlay, 300};
 } // namespace Layers
 
