@@ -28,6 +28,8 @@ void DebugSavegamePanelPresenter::QuickLoad() {
 
 void DebugSavegamePanelPresenter::Load(const std::string& savegame) {
     if (!_savegames.Overwrite(savegame)) return;
+    // The settings that opened this panel belong to the game that has just been replaced.
+    Panels().ClearPanelStack();
     Close();
     _scenes.ReloadSavegameScene();
 }

@@ -31,7 +31,7 @@ Node& AddCurtain(Node& canvas) {
 }
 
 ScrollView& AddList(Node& paper) {
-    Node& well = Kit::AddImage(paper, "ui/inset", Place::Fill({66, 76, 66, 476})).Transform();
+    Node& well = Kit::AddImage(paper, "ui/inset", Place::Fill({66, 476, 66, 76})).Transform();
     auto& list = well.AddChild(Place::Fill(Insets::All(10))).Add<ScrollView>();
     list.Content().Add<StackLayout>(StackLayout::Axis::Vertical, 12.0f, 14.0f);
     return list;
