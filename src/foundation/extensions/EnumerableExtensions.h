@@ -8,17 +8,22 @@
 
 namespace Driftwood::EnumerableExtensions {
 
-/// A stable sort by one random key per item, drawn in the order of the input.
+/// Smallest key first; items with equal keys keep their order. Each key is asked for once, in the order of the input.
+template <class T, class TSelector>
+std::vector<T> OrderBy(const std::vector<T>& items, TSelector selector) {
+    std::vector<std::pair<std::invoke_result_t<TSelector, const T&>, size_t>> keys;
+    keys.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(selector(items[i]), i);
+    std::ranges::sort(keys);
+    std::vector<T> ordered;
+    ordered.reserve(items.size());
+    for (const auto& key : keys) ordered.push_back(items[key.second]);
+    return ordered;
+}
+
 template <class T>
 std::vector<T> Shuffle(const std::vector<T>& items, RandomSource& random = Random()) {
-    std::vector<std::pair<float, size_t>> keys;
-    keys.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(random.Value(), i);
-    std::ranges::sort(keys);
-    std::vector<T> shuffled;
-    shuffled.reserve(items.size());
-    for (const auto& key : keys) shuffled.push_back(items[key.second]);
-    return shuffled;
+    return OrderBy(items, [&random](const T&) { return random.Value(); });
 }
 
 template <class TKey, class TValue>

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Driftwood {
+
+enum class LevelGoalType { ClearAllMatchableTiles, ClearAllIceTiles };
+
+} // namespace Driftwood
