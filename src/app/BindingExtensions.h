@@ -2,6 +2,7 @@
 
 #include "foundation/pools/ViewPool.h"
 #include "platform/Engine.h"
+#include "presentation/effects/EffectPool.h"
 
 /// The words that installers are written in.
 namespace Driftwood {
@@ -53,6 +54,16 @@ void BindPool(Container& container, int initialSize) {
 template <class TView>
 void BindViewPool(Container& container, int initialSize = 0) {
     BindPool<ViewPool<TView>>(container, initialSize);
+}
+
+template <class TView>
+void BindParticleEffectPool(Container& container, int initialSize = 0) {
+    BindPool<ParticleEffectPool<TView>>(container, initialSize);
+}
+
+template <class TView>
+void BindAnimationEffectPool(Container& container, int initialSize = 0) {
+    BindPool<AnimationEffectPool<TView>>(container, initialSize);
 }
 
 template <class T>

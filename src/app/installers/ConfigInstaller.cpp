@@ -10,7 +10,11 @@
 #include "foundation/audio/AudioConfig.h"
 #include "foundation/panels/PanelConfig.h"
 #include "foundation/settings/AppConfig.h"
+#include "gameplay/camera/GameCameraConfig.h"
+#include "gameplay/level/LevelsConfig.h"
 #include "gameplay/powerups/PowerUpsConfig.h"
+#include "gameplay/tiles/TilesConfig.h"
+#include "meta/map/SagaMapConfig.h"
 #include "meta/starprogress/StarProgressConfig.h"
 #include "platform/device/store/StoreListings.h"
 #include "presentation/config/AnimationConfig.h"
@@ -30,6 +34,10 @@ ConfigInstaller::ConfigInstaller() {
     Load<AttributionConfig>("attribution");
     Load<PushNotificationConfig>("push_notifications");
     Load<VibrationConfig>("vibration");
+    [[maybe_unused]] const LevelsConfig& levels = Load<LevelsConfig>("levels");
+    Load<TilesConfig>("tiles");
+    Load<GameCameraConfig>("game_camera");
+    Load<SagaMapConfig>("saga_map");
     const ItemCatalog& items = Load<ItemCatalog>("item_catalog");
     Load<EnergyConfig>("energy", items);
     Load<IapCatalogue>("iap_catalogue", items);

@@ -1,12 +1,34 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "gameplay/board/GameBoardModel.h"
+#include "gameplay/board/GameBoardPresenter.h"
+#include "gameplay/board/GameBoardView.h"
+#include "gameplay/camera/GameCameraModel.h"
+#include "gameplay/camera/GameCameraPresenter.h"
+#include "gameplay/level/LevelModel.h"
+#include "gameplay/tiles/TileModel.h"
+#include "gameplay/tiles/TileViewPool.h"
+#include "presentation/effects/TileEffectSpawner.h"
+#include "presentation/progress/AnimationProgressModels.h"
 
 namespace Driftwood {
 
-void GameplayContextInstaller::InstallBindings([[maybe_unused]] Container& container) {
-    // clang-format off
-    // clang-format on
+void GameplayContextInstaller::InstallBindings(Container& container) {
+    BindPrefab<GameBoardView>(container);
+
+    BindInterfacesAsSingleTo<TileModelFactory>(container);
+    BindInterfacesAsSingleTo<LevelModel>(container);
+    BindInterfacesAsSingleTo<GameBoardModel>(container);
+    BindInterfacesAsSingleTo<TileViewPool>(container);
+    BindAsSingle<TilePresenterFactory>(container);
+    BindInterfacesAsSingleTo<GameBoardPresenter>(container);
+    BindInterfacesAsSingleTo<GameCameraPresenter>(container);
+    BindInterfacesAsSingleTo<GameCameraModel>(container);
+    BindInterfacesAsSingleTo<AnimationProgressModel>(container);
+    BindInterfacesAsSingleTo<TileAnimationProgressModel>(container);
+    BindInterfacesAsSingleTo<PowerUpAnimationProgressModel>(container);
+    BindInterfacesAsSingleTo<TileEffectSpawner>(container);
 }
 
 } // namespace Driftwood

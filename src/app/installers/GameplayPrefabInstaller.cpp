@@ -1,12 +1,19 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "gameplay/tiles/TileView.h"
+#include "presentation/effects/TileEffectViews.h"
 
 namespace Driftwood {
 
-void GameplayPrefabInstaller::InstallBindings([[maybe_unused]] Container& container) {
-    // clang-format off
-    // clang-format on
+void GameplayPrefabInstaller::InstallBindings(Container& container) {
+    BindViewPool<TileView>(container);
+
+    BindParticleEffectPool<NormalTileBreakEffectView>(container, 3);
+    BindParticleEffectPool<NormalTileBreakEffectViewVariation2>(container, 3);
+    BindAnimationEffectPool<TileExplosionAnimationEffectView>(container, 3);
+    BindParticleEffectPool<IceTileBreakEffectView>(container, 2);
+    BindParticleEffectPool<RevealMysteryTileEffectView>(container, 3);
 }
 
 } // namespace Driftwood

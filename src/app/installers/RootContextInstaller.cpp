@@ -21,6 +21,7 @@
 #include "foundation/time/Dispatcher.h"
 #include "foundation/time/PauseService.h"
 #include "foundation/time/TimeProvider.h"
+#include "gameplay/tiles/TileSettingsProvider.h"
 #include "platform/device/ads/LocalAdMediation.h"
 #include "platform/device/attribution/LocalAttribution.h"
 #include "platform/device/messaging/LocalCloudMessaging.h"
@@ -77,6 +78,7 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<RaycastBlockerService>(container);
     BindInterfacesAsSingleTo<RamUsageProvider>(container);
     BindInterfacesAsSingleTo<FPSProvider>(container);
+    BindInterfacesAsSingleTo<TileSettingsProvider>(container);
     BindInterfacesAsSingleTo<AdService>(container);
     BindInterfacesAsSingleTo<MediationService>(container);
     BindInterfacesAsSingleTo<MediationRewardedVideo>(container);
