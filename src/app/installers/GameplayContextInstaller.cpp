@@ -7,6 +7,9 @@
 #include "gameplay/camera/GameCameraModel.h"
 #include "gameplay/camera/GameCameraPresenter.h"
 #include "gameplay/level/LevelModel.h"
+#include "gameplay/powerups/PowerUpBarView.h"
+#include "gameplay/revive/ReviveModel.h"
+#include "gameplay/revive/RevivePanelPresenter.h"
 #include "gameplay/tiles/TileModel.h"
 #include "gameplay/tiles/TileViewPool.h"
 #include "presentation/effects/TileEffectSpawner.h"
@@ -16,6 +19,7 @@ namespace Driftwood {
 
 void GameplayContextInstaller::InstallBindings(Container& container) {
     BindPrefab<GameBoardView>(container);
+    BindPrefab<PowerUpBarView>(container);
 
     BindInterfacesAsSingleTo<TileModelFactory>(container);
     BindInterfacesAsSingleTo<LevelModel>(container);
@@ -29,6 +33,10 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<TileAnimationProgressModel>(container);
     BindInterfacesAsSingleTo<PowerUpAnimationProgressModel>(container);
     BindInterfacesAsSingleTo<TileEffectSpawner>(container);
+    BindInterfacesAsSingleTo<ReviveModel>(container);
+    BindInterfacesAsSingleTo<RevivePanelPresenter>(container);
+
+    PowerUpsInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

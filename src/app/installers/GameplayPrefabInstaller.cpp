@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "gameplay/revive/RevivePanelView.h"
 #include "gameplay/tiles/TileView.h"
 #include "presentation/effects/TileEffectViews.h"
 
@@ -8,6 +9,7 @@ namespace Driftwood {
 
 void GameplayPrefabInstaller::InstallBindings(Container& container) {
     BindViewPool<TileView>(container);
+    BindViewPool<RevivePanelView>(container);
 
     BindParticleEffectPool<NormalTileBreakEffectView>(container, 3);
     BindParticleEffectPool<NormalTileBreakEffectViewVariation2>(container, 3);
