@@ -84,6 +84,8 @@ Json Run(Driver& driver, const std::string& command, Arguments& arguments) {
         driver.EnterFirstScene();
     } else if (command == "settle") {
         driver.Settle();
+    } else if (command == "tile") {
+        driver.TapTile(std::get<0>(arguments.Take<int>()));
     } else if (command == "press") {
         const auto name = arguments.Next<std::string>();
         driver.Press(name, arguments.AtEnd() ? 0 : std::get<0>(arguments.Take<size_t>()));

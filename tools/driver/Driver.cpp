@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "gameplay/tiles/ITileModel.h"
 #include "platform/input/Input.h"
 #include "platform/sdl/OffscreenDisplay.h"
 
@@ -88,6 +89,18 @@ void Driver::Press(std::string_view name, size_t index) {
         return before && point && (*point - *before).Length() < 2;
     };
     StepUntil(standsStill, name);
+    Tap(*point);
+}
+
+void Driver::TapTile(int id) {
+    std::optional<Vec2> point;
+    const auto canBeTapped = [&] {
+        const std::vector<ITileModel*> tiles = BoardTiles();
+        const auto tile = std::ranges::find(tiles, id, &ITileModel::Id);
+        if (tile == tiles.end()) throw std::invalid_argument(fmt::format("the board has no tile {}", id));
+        return (point = TapPointOf(**tile)).has_value();
+    };
+    StepUntil(canBeTapped, fmt::format("tile {}", id));
     Tap(*point);
 }
 

@@ -9,7 +9,7 @@
 
 namespace Driftwood {
 
-class Node;
+class ITileModel;
 class OffscreenDisplay;
 
 struct DriverOptions {
@@ -58,6 +58,8 @@ public:
     void Tap(Vec2 point);
     /// Steps until a target of that name can be tapped, then taps the one at `index` among its namesakes.
     void Press(std::string_view name, size_t index = 0);
+    /// Steps until the board tile with that id can be tapped, then taps it.
+    void TapTile(int id);
     void Drag(Vec2 from, Vec2 to, int frames);
     void Back();
     void Background(double seconds);
@@ -75,8 +77,13 @@ public:
     std::vector<Text> Texts() const;
     /// That of the first visible label of that name.
     std::optional<std::string> TextOf(std::string_view name) const;
-    /// A point at which a tap would reach the node's handler now.
-    std::optional<Vec2> TapPointOf(const Node& node) const;
+    /// In board order and in slot order; empty outside a level.
+    std::vector<ITileModel*> BoardTiles() const;
+    std::vector<ITileModel*> BarTiles() const;
+    /// A point at which a tap would move the tile now.
+    std::optional<Vec2> TapPointOf(const ITileModel& tile) const;
+    /// Where the tile's middle is seen.
+    Vec2 PositionOf(const ITileModel& tile) const;
     /// The errors and exceptions that have reached the global logger, over all launches.
     std::vector<LogEntry>& Errors() { return _errors; }
     SilentAudio& Audio() { return _audio; }

@@ -3,10 +3,15 @@
 #include "app/Contexts.h"
 #include "foundation/input/IRaycastBlockerService.h"
 #include "foundation/panels/IPanelManagementService.h"
+#include "gameplay/board/IGameBoardModel.h"
+#include "gameplay/matchbar/IMatchBarModel.h"
+#include "gameplay/tiles/ITileViewPool.h"
+#include "gameplay/tiles/TileView.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Stage.h"
 #include "platform/text/Label.h"
+#include "presentation/progress/IAnimationProgressModel.h"
 
 namespace Driftwood {
 namespace {
@@ -54,6 +59,10 @@ std::vector<std::pair<Node*, Vec2>> Reachable(Stage& stage, const std::function<
     return reachable;
 }
 
+const Node& NodeOf(const Driver& driver, const ITileModel& tile) {
+    return driver.TryResolve<ITileViewPool>()->SpawnedViews().at(&tile)->Transform();
+}
+
 } // namespace
 
 Container* Driver::InnermostContainer() const {
@@ -71,7 +80,8 @@ std::string Driver::Scene() const {
 
 bool Driver::IsBusy() const {
     const auto* blocker = TryResolve<IRaycastBlockerService>();
-    return blocker && blocker->IsBlocked();
+    const auto* animations = TryResolve<IAnimationProgressModel>();
+    return (blocker && blocker->IsBlocked()) || (animations && animations->AnyAnimationInProgress().Value());
 }
 
 std::vector<std::string> Driver::Panels() const {
@@ -99,9 +109,25 @@ std::optional<Vec2> Driver::FindTarget(std::string_view name, size_t index) cons
     return std::nullopt;
 }
 
-std::optional<Vec2> Driver::TapPointOf(const Node& node) const {
+std::vector<ITileModel*> Driver::BoardTiles() const {
+    const auto* board = TryResolve<IGameBoardModel>();
+    return board ? board->TileList() : std::vector<ITileModel*>{};
+}
+
+std::vector<ITileModel*> Driver::BarTiles() const {
+    const auto* bar = TryResolve<IMatchBarModel>();
+    return bar ? bar->Tiles() : std::vector<ITileModel*>{};
+}
+
+std::optional<Vec2> Driver::TapPointOf(const ITileModel& tile) const {
+    if (!tile.GetIsSelectable() || tile.InteractionDisabled()) return std::nullopt;
+    const Node& node = NodeOf(*this, tile);
     const auto found = Reachable(_engine->World(), [&node](const Node& handler) { return &handler == &node; });
     return found.empty() ? std::nullopt : std::optional{Flip(found.front().second)};
+}
+
+Vec2 Driver::PositionOf(const ITileModel& tile) const {
+    return Flip(ScreenPositionOf(NodeOf(*this, tile)));
 }
 
 std::vector<Driver::Text> Driver::Texts() const {
