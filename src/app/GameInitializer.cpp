@@ -3,6 +3,7 @@
 #include "app/Contexts.h"
 #include "app/EarlyDeviceServices.h"
 #include "app/installers/Installers.h"
+#include "devtools/testmode/LevelEditorTestService.h"
 #include "foundation/providers/IosAppTrackingTransparencyUtility.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "foundation/settings/PlayerPrefsManager.h"
@@ -11,7 +12,7 @@
 namespace Driftwood {
 
 Task<> GameInitializer::Start() {
-    return LoadNormal();
+    return LevelEditorTestService::Instance().TestModeEnabled() ? LoadTestLevel() : LoadNormal();
 }
 
 Task<> GameInitializer::LoadNormal() {
@@ -22,6 +23,13 @@ Task<> GameInitializer::LoadNormal() {
     IosAppTrackingTransparencyUtility::TryGetAuthorization(EarlyDeviceServices::Instance().TrackingConsent);
     CreateRootContext();
     co_await LoadInitialScene(SceneIndex::Main);
+}
+
+Task<> GameInitializer::LoadTestLevel() {
+    _splash->Consent().SetVisible(false);
+    co_await InitializeAnalytics();
+    CreateRootContext();
+    co_await LoadInitialScene(SceneIndex::Gameplay);
 }
 
 Task<> GameInitializer::InitializeAnalytics() {

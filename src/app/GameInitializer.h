@@ -16,6 +16,7 @@ public:
 
 private:
     Task<> LoadNormal();
+    Task<> LoadTestLevel();
     Task<> InitializeAnalytics();
     void CreateRootContext();
     Task<> LoadInitialScene(int sceneIndex);

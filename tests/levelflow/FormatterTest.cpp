@@ -1,5 +1,6 @@
 #include "levelflow/text/Formatter.h"
 
+#include "gameplay/goals/LevelGoalType.h"
 #include "levelflow/text/InlineSprites.h"
 #include "support/TestEngine.h"
 
@@ -28,6 +29,8 @@ TEST(Formatter, WritesTimesNumbersAndPrices) {
         {Formatter::Coins(1234567, true, false), "1 234 567"},
         {Formatter::Coins(-123456, true, false), "-123 456"},
         {Formatter::Coins(2000000000, false, false), "2000000000"},
+        {Formatter::Goal(LevelGoalType::ClearAllMatchableTiles, 12), InlineSprites::Goal + "x12"},
+        {Formatter::Goal(LevelGoalType::ClearAllIceTiles, 0), InlineSprites::GoalIce + InlineSprites::Checkmark},
         {Formatter::RevivePrice(90), coin + "90\nPLAY ON"},
         {Formatter::TryAgainPrice(5), InlineSprites::Energy + "5\nTry Again"},
     };

@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "devtools/testmode/TestModeStatisticsModel.h"
 #include "gameplay/board/GameBoardModel.h"
 #include "gameplay/board/GameBoardPresenter.h"
 #include "gameplay/board/GameBoardView.h"
@@ -12,6 +13,8 @@
 #include "gameplay/revive/RevivePanelPresenter.h"
 #include "gameplay/tiles/TileModel.h"
 #include "gameplay/tiles/TileViewPool.h"
+#include "levelflow/failed/LevelFailPanelPresenter.h"
+#include "levelflow/settings/GamePlaySettingsPanelPresenter.h"
 #include "presentation/effects/TileEffectSpawner.h"
 #include "presentation/progress/AnimationProgressModels.h"
 
@@ -27,6 +30,8 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<TileViewPool>(container);
     BindAsSingle<TilePresenterFactory>(container);
     BindInterfacesAsSingleTo<GameBoardPresenter>(container);
+    BindInterfacesAsSingleTo<LevelFailPanelPresenter>(container);
+    BindInterfacesAsSingleTo<TestModeStatisticsModel>(container);
     BindInterfacesAsSingleTo<GameCameraPresenter>(container);
     BindInterfacesAsSingleTo<GameCameraModel>(container);
     BindInterfacesAsSingleTo<AnimationProgressModel>(container);
@@ -37,6 +42,7 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<RevivePanelPresenter>(container);
 
     PowerUpsInstaller::InstallBindings(container);
+    BindInterfacesAsSingleTo<GamePlaySettingsPanelPresenter>(container);
 }
 
 } // namespace Driftwood

@@ -3,11 +3,13 @@
 #include "app/BindingExtensions.h"
 #include "gameplay/revive/RevivePanelView.h"
 #include "gameplay/tiles/TileView.h"
+#include "levelflow/failed/LevelFailPanelView.h"
 #include "presentation/effects/TileEffectViews.h"
 
 namespace Driftwood {
 
 void GameplayPrefabInstaller::InstallBindings(Container& container) {
+    BindViewPool<LevelFailPanelView>(container);
     BindViewPool<TileView>(container);
     BindViewPool<RevivePanelView>(container);
 

@@ -2,6 +2,7 @@
 
 #include "app/BindingExtensions.h"
 #include "levelflow/hud/HudCoinPresenter.h"
+#include "levelflow/hud/HudEnergyPresenter.h"
 #include "levelflow/screens/ComingSoonPresenter.h"
 #include "levelflow/screens/MainScreenPresenter.h"
 #include "levelflow/screens/MainScreenView.h"
@@ -14,6 +15,7 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     BindPartOf(container, &MainScreenView::HudEnergyView);
     BindPartOf(container, &MainScreenView::StarProgressHudView);
     BindPartOf(container, &MainScreenView::QuestHudView);
+    BindInterfacesAsSingleTo<HudEnergyPresenter>(container);
     BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<ComingSoonPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenPresenter>(container);

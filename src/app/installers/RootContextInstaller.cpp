@@ -3,6 +3,7 @@
 #include "app/BindingExtensions.h"
 #include "app/EarlyDeviceServices.h"
 #include "app/SceneManagementService.h"
+#include "devtools/testmode/LevelEditorTestService.h"
 #include "economy/ads/AdService.h"
 #include "economy/ads/MediationRewardedVideo.h"
 #include "economy/ads/MediationService.h"
@@ -46,6 +47,7 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesToInstance(container, PlatformProvider::Instance());
     BindInterfacesToInstance(container, PlayerPrefsManager::Instance());
     BindInterfacesToInstance(container, FirebaseService::Instance());
+    BindInterfacesToInstance(container, LevelEditorTestService::Instance());
     BindInterfacesAsSingleTo<TransientLogger>(container, Container::Lifetime::Transient);
     BindAsSingle<LocalStore>(container);
     BindAsSingle<LocalAdMediation>(container);

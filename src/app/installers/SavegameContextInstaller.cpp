@@ -8,6 +8,7 @@
 #include "foundation/savegame/Savegame.h"
 #include "foundation/savegame/SavegameMetadataUpdater.h"
 #include "levelflow/hud/HudCoinPresenter.h"
+#include "levelflow/progress/LevelProgressModel.h"
 
 namespace Driftwood {
 namespace {
@@ -36,10 +37,12 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     BindSavegame(container, [](Savegame& savegame) -> auto& { return savegame.Data.Iaps; });
 
     BindInterfacesAsSingleTo<SavegameMetadataUpdater>(container);
+    BindInterfacesAsSingleTo<LevelProgressModel>(container);
     BindInterfacesAsSingleTo<TransactionProcessor>(container);
     BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<AdButtonControllerFactory>(container);
 
+    LivesInstaller::InstallBindings(container);
     PersistenceInstaller::InstallBindings(container);
     ItemsInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);

@@ -1,16 +1,28 @@
 #include "levelflow/progress/ProgressPersistence.h"
 
+#include "gameplay/level/ILevelsConfig.h"
 #include "levelflow/progress/LevelCompleteDto.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace Driftwood {
+namespace {
 
-ProgressPersistence::ProgressPersistence(ProgressSavegame& savegame)
+int PlayableCurrentLevel(const ProgressSavegame& savegame, int levelCount) {
+    if (savegame.CurrentLevel >= 1) return std::min(savegame.CurrentLevel, levelCount);
+    // Not simply level 1: if that has been won, winning it again would never move the player on.
+    return std::clamp(savegame.HighestCompletedLevel, 0, levelCount - 1) + 1;
+}
+
+} // namespace
+
+ProgressPersistence::ProgressPersistence(ProgressSavegame& savegame, const ILevelsConfig& levelsConfig)
     : _savegame(savegame),
-      _currentLevel(savegame.CurrentLevel, [this](int level) { StoreCurrentLevel(level); }),
+      _currentLevel(PlayableCurrentLevel(savegame, levelsConfig.LevelCount()),
+                    [this](int level) { StoreCurrentLevel(level); }),
       _highestCompletedLevel(savegame.HighestCompletedLevel) {
+    _savegame.CurrentLevel = CurrentLevel();
     CountStars();
 }
 

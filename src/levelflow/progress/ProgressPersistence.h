@@ -5,9 +5,11 @@
 
 namespace Driftwood {
 
+class ILevelsConfig;
+
 class ProgressPersistence final : public Implements<IProgressPersistence> {
 public:
-    explicit ProgressPersistence(ProgressSavegame& savegame);
+    ProgressPersistence(ProgressSavegame& savegame, const ILevelsConfig& levelsConfig);
 
     int CurrentLevel() const override { return _currentLevel.Value(); }
     ReactiveProperty<int>& CurrentLevelRx() override { return _currentLevel; }

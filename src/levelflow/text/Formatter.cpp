@@ -1,6 +1,7 @@
 #include "levelflow/text/Formatter.h"
 
 #include "foundation/localization/ScriptLocalization.h"
+#include "gameplay/goals/LevelGoalType.h"
 #include "levelflow/text/InlineSprites.h"
 #include "platform/core/DateTime.h"
 
@@ -77,6 +78,12 @@ std::string Coins(double amount, bool separateThousands, bool useIcon) {
 
 std::string Energy(double amount, bool useIcon) {
     return (useIcon ? InlineSprites::Energy : "") + fmt::to_string(amount);
+}
+
+std::string Goal(LevelGoalType goalType, int amount) {
+    const std::string& icon =
+        goalType == LevelGoalType::ClearAllIceTiles ? InlineSprites::GoalIce : InlineSprites::Goal;
+    return icon + (amount != 0 ? XAmount(amount) : InlineSprites::Checkmark);
 }
 
 std::string RevivePrice(double amount) {
