@@ -15,6 +15,7 @@
 #include "gameplay/powerups/PowerUpsConfig.h"
 #include "gameplay/tiles/TilesConfig.h"
 #include "meta/map/SagaMapConfig.h"
+#include "meta/quests/QuestsConfig.h"
 #include "meta/starprogress/StarProgressConfig.h"
 #include "platform/device/store/StoreListings.h"
 #include "presentation/config/AnimationConfig.h"
@@ -22,6 +23,7 @@
 #include "services/haptics/VibrationConfig.h"
 #include "services/notifications/PushNotificationConfig.h"
 #include "services/sdk/AttributionConfig.h"
+#include "tutorials/pages/TutorialConfig.h"
 
 namespace Driftwood {
 
@@ -34,7 +36,8 @@ ConfigInstaller::ConfigInstaller() {
     Load<AttributionConfig>("attribution");
     Load<PushNotificationConfig>("push_notifications");
     Load<VibrationConfig>("vibration");
-    [[maybe_unused]] const LevelsConfig& levels = Load<LevelsConfig>("levels");
+    const LevelsConfig& levels = Load<LevelsConfig>("levels");
+    Load<TutorialConfig>("tutorials", levels);
     Load<TilesConfig>("tiles");
     Load<GameCameraConfig>("game_camera");
     Load<SagaMapConfig>("saga_map");
@@ -47,6 +50,7 @@ ConfigInstaller::ConfigInstaller() {
     Load<StoreListings>("store_listings");
     Load<MediationConfig>("mediation");
     Load<AnimationConfig>("animation");
+    Load<QuestsConfig>("quests", items);
     Load<StarProgressConfig>("star_progress", items);
 }
 

@@ -43,10 +43,12 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<AdButtonControllerFactory>(container);
 
     LivesInstaller::InstallBindings(container);
+    QuestsInstaller::InstallBindings(container);
     PersistenceInstaller::InstallBindings(container);
     ItemsInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
+    TutorialInfoInstaller::InstallBindings(container);
 
     BindCheatContainer<InfoCheatContainer>(container);
 }

@@ -1,0 +1,162 @@
+#include "tutorials/pages/TutorialView.h"
+
+#include "foundation/extensions/RectTransformExtensions.h"
+#include "foundation/motion/IdleMotions.h"
+#include "platform/core/Errors.h"
+#include "platform/text/Localization.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Kit.h"
+
+namespace Driftwood {
+namespace {
+
+using DialogPosition = TutorialStepSettings::DialogPosition;
+
+constexpr float KFadeDuration = 0.2f;
+constexpr float KShrinkDuration = 0.1f;
+constexpr float KMoveDuration = 0.3f;
+constexpr float KPopDuration = 0.3f;
+constexpr float KFirstPopTime = 0.2f;
+constexpr int KGreetingClip = 0;
+constexpr int KPageTurnClip = 1;
+
+/// Low enough to stand over the top HUD and clear of the board.
+constexpr Vec2 KGroupSize{1060, 280};
+constexpr Vec2 KBubbleSize{790, 250};
+constexpr Vec2 KPortraitSize{260, 260};
+
+/// Behind the board, whose tiles carry their own tint, so that the free ones shine out. A match bar on this layer is
+/// further back still.
+constexpr Sorting KShadeSorting{SortingLayerHash::Default, -5};
+constexpr Sorting KBubbleSorting{SortingLayerHash::Overlay, 0};
+
+AnchorPresets AnchorOf(DialogPosition position) {
+    switch (position) {
+    case DialogPosition::Top: return AnchorPresets::TopCenter;
+    case DialogPosition::Middle: return AnchorPresets::MiddleCenter;
+    case DialogPosition::Bottom: return AnchorPresets::BottomCenter;
+    }
+    throw ArgumentOutOfRange("position", position);
+}
+
+Node& AddForeground(Node& canvas) {
+    Kit::AddShade(canvas);
+    Node& foreground = canvas.AddChild(Place::Fill());
+    foreground.SetSorting(KBubbleSorting);
+    return foreground;
+}
+
+Node& AddDialogGroup(Node& parent) {
+    Node& group = Kit::AddSafeArea(parent).AddChild(Place::Center({}, KGroupSize));
+    Kit::AddIcon(group, "characters/castaway", Place::Right({-KPortraitSize.x / 2, 0}, KPortraitSize));
+    return group;
+}
+
+/// It grows out of its right edge, where the castaway speaks.
+Node& AddBubble(Node& group) {
+    Node& bubble = Kit::AddImage(group, "ui/bubble", Place::Left({KBubbleSize.x, 0}, KBubbleSize).WithPivot({1, 0.5f}))
+                       .Transform();
+    Kit::AddImage(bubble, "ui/bubble_tail", Place::Right({10, 0})).Transform().SetRotation(90);
+    return bubble;
+}
+
+Node& AddHint(Node& bubble) {
+    Node& hint = Kit::AddImage(bubble, "ui/pill", Place::Bottom({0, -46}, {420, 76})).Transform();
+    Kit::AddLabel(hint, "_tapToContinue", Localize("tutorial_tap_to_continue"), Theme::KNumber.Sized(42),
+                  Place::Fill({24, 8, 24, 8}));
+    hint.Add<FloatAnimation>(5.0f, 5.0f);
+    return hint;
+}
+
+} // namespace
+
+TutorialView::TutorialView(Node& node, IAudioService& audio)
+    : View(node),
+      _audio(audio),
+      _canvas(Kit::MakeCanvas(node, KShadeSorting, CameraKind::Main)),
+      _foreground(AddForeground(node)),
+      _dialogGroupTransform(AddDialogGroup(_foreground)),
+      _speechBubbleTransform(AddBubble(_dialogGroupTransform)),
+      _dialogueText(Kit::AddLabel(_speechBubbleTransform, "_dialogueText", {}, Theme::KBody.Sized(50),
+                                  Place::Fill({56, 36, 56, 48}))),
+      _tapToContinue(AddHint(_speechBubbleTransform)),
+      _confirmationButton(Kit::AddTapArea<ReactiveButton>(_foreground, "_confirmationButton")),
+      _raycastBlocker(Kit::AddTapBlocker(_foreground)) {
+    SetVisible(false);
+    ClearTexts();
+}
+
+void TutorialView::FadeInTutorial() {
+    if (!Visible()) Transform().SetAlpha(0);
+    SetVisible(true);
+    FadeTo(1);
+}
+
+void TutorialView::FadeOutTutorial() {
+    _confirmationButton.SetVisible(false);
+    FadeTo(0);
+    _tween.OnComplete([this] { SetVisible(false); });
+}
+
+void TutorialView::ClearTexts() {
+    _dialogAnimation.Kill();
+    _text.clear();
+    _dialogueText.SetText({});
+    _dialogGroupTransform.SetActive(false);
+    _tapToContinue.SetActive(false);
+    _confirmationButton.SetVisible(false);
+    _raycastBlocker.SetActive(false);
+}
+
+void TutorialView::SetTutorialType(StepType stepType) {
+    const bool waitsForTap = stepType == StepType::TapToContinue;
+    // The button covers the screen, so on other pages it has to be out of the way altogether.
+    _confirmationButton.SetVisible(waitsForTap);
+    _tapToContinue.SetActive(waitsForTap);
+}
+
+void TutorialView::SetDialogText(const std::string& text, DialogPosition position, int y) {
+    if (text == _text) return;
+    _text = text;
+
+    const Vec2 shownAt = _dialogGroupTransform.LocalPosition();
+    RectTransformExtensions::SetAnchor(_dialogGroupTransform, AnchorOf(position));
+    _dialogGroupTransform.SetLocalPosition(shownAt);
+
+    _raycastBlocker.SetActive(true);
+    _dialogAnimation.Kill();
+    _dialogAnimation = Sequence{Transform()};
+    if (_dialogGroupTransform.Active())
+        TurnPage(static_cast<float>(y));
+    else
+        SlideBubbleIn(static_cast<float>(y));
+    _dialogAnimation.OnComplete([this] { _raycastBlocker.SetActive(false); });
+}
+
+void TutorialView::FadeTo(float alpha) {
+    _tween.Kill();
+    _tween = Tweens::Fade(Transform(), alpha, KFadeDuration).SetEase(Ease::InOutSine);
+}
+
+void TutorialView::SlideBubbleIn(float y) {
+    _dialogGroupTransform.SetActive(true);
+    _dialogGroupTransform.SetAnchoredPosition({(KGroupSize.x + _canvas.Size().x) / 2, y});
+    _dialogueText.SetText(_text);
+    _speechBubbleTransform.SetScale(0);
+    _dialogAnimation.Insert(0, Tweens::AnchoredMoveX(_dialogGroupTransform, 0, KMoveDuration));
+    PopBubbleUp(KFirstPopTime, KGreetingClip);
+}
+
+void TutorialView::TurnPage(float y) {
+    _dialogAnimation.Insert(0, Tweens::Scale(_speechBubbleTransform, 0.0f, KShrinkDuration))
+        .Insert(0, Tweens::AnchoredMove(_dialogGroupTransform, {0, y}, KMoveDuration))
+        .InsertCallback(KMoveDuration, [this] { _dialogueText.SetText(_text); });
+    PopBubbleUp(KMoveDuration, KPageTurnClip);
+}
+
+void TutorialView::PopBubbleUp(float time, int clipIndex) {
+    _dialogAnimation.Insert(time, Tweens::Scale(_speechBubbleTransform, 1.0f, KPopDuration))
+        .InsertCallback(time, [this, clipIndex] { _audio.PlaySfx(SfxClipType::TutorialCharacter, clipIndex); });
+}
+
+} // namespace Driftwood
