@@ -17,11 +17,13 @@
 #include "levelflow/settings/GamePlaySettingsPanelPresenter.h"
 #include "presentation/effects/TileEffectSpawner.h"
 #include "presentation/progress/AnimationProgressModels.h"
+#include "tutorials/pages/TutorialView.h"
 
 namespace Driftwood {
 
 void GameplayContextInstaller::InstallBindings(Container& container) {
     BindPrefab<GameBoardView>(container);
+    BindPrefab<TutorialView>(container);
     BindPrefab<PowerUpBarView>(container);
 
     BindInterfacesAsSingleTo<TileModelFactory>(container);
@@ -42,6 +44,7 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<RevivePanelPresenter>(container);
 
     PowerUpsInstaller::InstallBindings(container);
+    TutorialInstaller::InstallBindings(container);
     BindInterfacesAsSingleTo<GamePlaySettingsPanelPresenter>(container);
 }
 

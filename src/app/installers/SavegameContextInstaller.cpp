@@ -48,7 +48,6 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     ItemsInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
-    TutorialInfoInstaller::InstallBindings(container);
 
     BindCheatContainer<InfoCheatContainer>(container);
 }
