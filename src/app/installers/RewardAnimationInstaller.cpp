@@ -17,6 +17,9 @@ void RewardAnimationInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<HudEnergyModel>(container);
     BindInterfacesAsSingleTo<HudStarModel>(container);
     BindAsSingle<DelayedUIFacade>(container);
+    BindInterfacesAsSingleTo<RewardPanelModel>(container);
+    BindInterfacesAsSingleTo<RewardPanelPresenter>(container);
+    BindInterfacesAsSingleTo<ParticlesService>(container);
     BindInterfacesAsSingleTo<RewardTargetsService>(container);
 }
 
