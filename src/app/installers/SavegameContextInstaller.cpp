@@ -46,6 +46,7 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     QuestsInstaller::InstallBindings(container);
     PersistenceInstaller::InstallBindings(container);
     ItemsInstaller::InstallBindings(container);
+    IapServiceInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
 
