@@ -15,6 +15,7 @@
 #include "gameplay/tiles/TileViewPool.h"
 #include "levelflow/failed/LevelFailPanelPresenter.h"
 #include "levelflow/settings/GamePlaySettingsPanelPresenter.h"
+#include "levelflow/won/LevelWinPanelPresenter.h"
 #include "presentation/effects/TileEffectSpawner.h"
 #include "presentation/progress/AnimationProgressModels.h"
 #include "tutorials/pages/TutorialView.h"
@@ -32,6 +33,7 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<TileViewPool>(container);
     BindAsSingle<TilePresenterFactory>(container);
     BindInterfacesAsSingleTo<GameBoardPresenter>(container);
+    BindInterfacesAsSingleTo<LevelWinPanelPresenter>(container);
     BindInterfacesAsSingleTo<LevelFailPanelPresenter>(container);
     BindInterfacesAsSingleTo<TestModeStatisticsModel>(container);
     BindInterfacesAsSingleTo<GameCameraPresenter>(container);

@@ -4,13 +4,17 @@
 #include "gameplay/revive/RevivePanelView.h"
 #include "gameplay/tiles/TileView.h"
 #include "levelflow/failed/LevelFailPanelView.h"
+#include "levelflow/won/LevelWinPanelView.h"
+#include "levelflow/won/WinLevelEffectView.h"
 #include "presentation/effects/TileEffectViews.h"
 
 namespace Driftwood {
 
 void GameplayPrefabInstaller::InstallBindings(Container& container) {
+    BindViewPool<LevelWinPanelView>(container);
     BindViewPool<LevelFailPanelView>(container);
     BindViewPool<TileView>(container);
+    BindViewPool<WinLevelEffectView>(container);
     BindViewPool<RevivePanelView>(container);
 
     BindParticleEffectPool<NormalTileBreakEffectView>(container, 3);

@@ -20,6 +20,7 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<ComingSoonPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenSettingsPanelPresenter>(container);
+    LevelInfoInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

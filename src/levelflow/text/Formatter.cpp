@@ -1,7 +1,7 @@
 #include "levelflow/text/Formatter.h"
 
 #include "foundation/localization/ScriptLocalization.h"
-#include "gameplay/goals/LevelGoalType.h"
+#include "gameplay/goals/LevelGoalTypeExtensions.h"
 #include "levelflow/text/InlineSprites.h"
 #include "platform/core/DateTime.h"
 
@@ -81,9 +81,7 @@ std::string Energy(double amount, bool useIcon) {
 }
 
 std::string Goal(LevelGoalType goalType, int amount) {
-    const std::string& icon =
-        goalType == LevelGoalType::ClearAllIceTiles ? InlineSprites::GoalIce : InlineSprites::Goal;
-    return icon + (amount != 0 ? XAmount(amount) : InlineSprites::Checkmark);
+    return ToInlineSprite(goalType) + (amount != 0 ? XAmount(amount) : InlineSprites::Checkmark);
 }
 
 std::string RevivePrice(double amount) {
