@@ -81,6 +81,12 @@ void Driver::Tap(Vec2 point) {
     Drag(point, point, 0);
 }
 
+void Driver::Flick(Vec2 point) {
+    _engine->Pointer().Press(Flip(point));
+    _engine->Pointer().Release(Flip(point));
+    Step();
+}
+
 void Driver::Press(std::string_view name, size_t index) {
     // A control that is still sliding in would be gone from under the finger by the release.
     std::optional<Vec2> point;

@@ -56,6 +56,8 @@ public:
     void Shot(const std::string& file);
 
     void Tap(Vec2 point);
+    /// A press and its release within one frame.
+    void Flick(Vec2 point);
     /// Steps until a target of that name can be tapped, then taps the one at `index` among its namesakes.
     void Press(std::string_view name, size_t index = 0);
     /// Steps until the board tile with that id can be tapped, then taps it.

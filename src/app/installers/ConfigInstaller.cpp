@@ -15,6 +15,7 @@
 #include "gameplay/powerups/PowerUpsConfig.h"
 #include "gameplay/tiles/TilesConfig.h"
 #include "meta/map/SagaMapConfig.h"
+#include "meta/map/SagaMapLayout.h"
 #include "meta/quests/QuestsConfig.h"
 #include "meta/starprogress/StarProgressConfig.h"
 #include "platform/device/store/StoreListings.h"
@@ -50,7 +51,8 @@ ConfigInstaller::ConfigInstaller() {
     Load<StoreListings>("store_listings");
     Load<MediationConfig>("mediation");
     Load<AnimationConfig>("animation");
-    Load<QuestsConfig>("quests", items);
+    const QuestsConfig& quests = Load<QuestsConfig>("quests", items);
+    Load<SagaMapLayout>("saga_map_layout", levels, quests);
     Load<StarProgressConfig>("star_progress", items);
 }
 

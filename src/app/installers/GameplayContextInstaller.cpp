@@ -16,6 +16,7 @@
 #include "levelflow/failed/LevelFailPanelPresenter.h"
 #include "levelflow/settings/GamePlaySettingsPanelPresenter.h"
 #include "levelflow/won/LevelWinPanelPresenter.h"
+#include "presentation/animations/AnimationService.h"
 #include "presentation/effects/TileEffectSpawner.h"
 #include "presentation/progress/AnimationProgressModels.h"
 #include "tutorials/pages/TutorialView.h"
@@ -42,12 +43,14 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<TileAnimationProgressModel>(container);
     BindInterfacesAsSingleTo<PowerUpAnimationProgressModel>(container);
     BindInterfacesAsSingleTo<TileEffectSpawner>(container);
+    BindInterfacesAsSingleTo<AnimationService>(container);
+    BindInterfacesAsSingleTo<GamePlaySettingsPanelPresenter>(container);
     BindInterfacesAsSingleTo<ReviveModel>(container);
     BindInterfacesAsSingleTo<RevivePanelPresenter>(container);
 
     PowerUpsInstaller::InstallBindings(container);
     TutorialInstaller::InstallBindings(container);
-    BindInterfacesAsSingleTo<GamePlaySettingsPanelPresenter>(container);
+    MatchBarInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

@@ -7,6 +7,9 @@
 #include "levelflow/screens/MainScreenPresenter.h"
 #include "levelflow/screens/MainScreenView.h"
 #include "levelflow/settings/MainScreenSettingsPanelPresenter.h"
+#include "meta/map/SagaLevelAnimator.h"
+#include "meta/map/SagaMapCameraPresenter.h"
+#include "meta/map/SagaMapPresenter.h"
 
 namespace Driftwood {
 
@@ -15,12 +18,19 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     BindPartOf(container, &MainScreenView::HudEnergyView);
     BindPartOf(container, &MainScreenView::StarProgressHudView);
     BindPartOf(container, &MainScreenView::QuestHudView);
+    BindPrefab<SagaMapView>(container);
+
     BindInterfacesAsSingleTo<HudEnergyPresenter>(container);
     BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<ComingSoonPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenPresenter>(container);
+    BindInterfacesAsSingleTo<SagaMapCameraPresenter>(container);
+    BindAsSingle<LevelNodeStyler>(container);
+    BindInterfacesAsSingleTo<SagaLevelAnimator>(container);
+    BindInterfacesAsSingleTo<SagaMapPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenSettingsPanelPresenter>(container);
     LevelInfoInstaller::InstallBindings(container);
+    QuestPanelInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

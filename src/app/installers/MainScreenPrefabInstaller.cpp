@@ -3,12 +3,21 @@
 #include "app/BindingExtensions.h"
 #include "levelflow/info/LevelInfoPanelView.h"
 #include "levelflow/screens/ComingSoonView.h"
+#include "meta/decorations/QuestDecorationSelectorPanelView.h"
+#include "meta/map/SagaLevelEffects.h"
+#include "meta/questpanels/QuestPanelViews.h"
 
 namespace Driftwood {
 
 void MainScreenPrefabInstaller::InstallBindings(Container& container) {
+    BindPrefab<SagaActiveLevelEffect>(container);
+    BindParticleEffectPool<SagaLevelUnlockEffect>(container);
+
     BindViewPool<LevelInfoPanelView>(container);
     BindViewPool<ComingSoonView>(container);
+    BindViewPool<QuestDecorationSelectorPanelView>(container);
+    BindViewPool<QuestsPanelView>(container);
+    BindViewPool<QuestBuyMissingResourcesPanelView>(container);
 }
 
 } // namespace Driftwood
