@@ -29,6 +29,8 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<SagaLevelAnimator>(container);
     BindInterfacesAsSingleTo<SagaMapPresenter>(container);
     BindInterfacesAsSingleTo<MainScreenSettingsPanelPresenter>(container);
+
+    StarProgressInstaller::InstallBindings(container);
     LevelInfoInstaller::InstallBindings(container);
     QuestPanelInstaller::InstallBindings(container);
 }

@@ -25,7 +25,11 @@ void ShopInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<GenericOfferModel::Factory>(container);
     BindInterfacesAsSingleTo<ProgressionOfferModel::Factory>(container);
     BindInterfacesAsSingleTo<ShopProgressionOfferPresenter::Factory>(container);
+    BindInterfacesAsSingleTo<ProgressionOfferPanelPresenter>(container);
+    BindInterfacesAsSingleTo<ShopEnergyPanelPresenter>(container);
     BindInterfacesAsSingleTo<ShopModel>(container);
+    BindInterfacesAsSingleTo<ShopPanelPresenter>(container);
+    BindInterfacesAsSingleTo<PurchaseCompletedPanelPresenter>(container);
 }
 
 } // namespace Driftwood
