@@ -12,6 +12,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/text/Label.h"
 #include "presentation/progress/IAnimationProgressModel.h"
+#include "tutorials/pages/TutorialView.h"
 
 namespace Driftwood {
 namespace {
@@ -81,7 +82,9 @@ std::string Driver::Scene() const {
 bool Driver::IsBusy() const {
     const auto* blocker = TryResolve<IRaycastBlockerService>();
     const auto* animations = TryResolve<IAnimationProgressModel>();
-    return (blocker && blocker->IsBlocked()) || (animations && animations->AnyAnimationInProgress().Value());
+    const auto* bubble = TryResolve<TutorialView>();
+    return (blocker && blocker->IsBlocked()) || (animations && animations->AnyAnimationInProgress().Value()) ||
+           (bubble && bubble->IsAnimating());
 }
 
 std::vector<std::string> Driver::Panels() const {

@@ -49,6 +49,7 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     IapServiceInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);
     ShopInstaller::InstallBindings(container);
+    TutorialInfoInstaller::InstallBindings(container);
 
     BindCheatContainer<InfoCheatContainer>(container);
 }
