@@ -1,0 +1,161 @@
+#include "support/Game.h"
+
+#include <fmt/format.h>
+
+namespace Driftwood {
+namespace {
+
+constexpr const char* KQuestButton = "QuestHudView/_questHudButton";
+constexpr const char* KPlayButton = "LevelInfoPanelView/_playButton";
+
+/// The first quest's target level is won, and that many of its eight bananas are collected.
+GameSetup AtTheCamp(int bananas, int coins) {
+    return {fmt::format(R"({{"Flags": {{"IntroAnimationPlayed": true}}, "Currencies": {{"Currencies": {{"0": {}}}}},
+                             "Progress": {{"CurrentLevel": 13, "HighestCompletedLevel": 12}},
+                             "Tutorial": {{"TutorialProgress": {{"13": true}}}},
+                             "Quests": {{"ResourcesCollected": {{"0": {}}}}}}})",
+                        coins, bananas)};
+}
+
+int Coins(Game& game) {
+    return game.SaveData()["Currencies"]["Currencies"]["0"];
+}
+
+/// Taps whatever only asks to be tapped away, if anything does.
+void ReadOn(Game& game) {
+    for (const char* name : {"DialogsView/_forwardButton", "RewardPanelView/_tapToContinueButton",
+                             "QuestDecorationSelectorPanelView/_confirmButton"})
+        if (const auto point = game.FindTarget(name)) return game.Tap(*point);
+    game.Step(2);
+}
+
+void ReadOnUntil(Game& game, const std::string& target) {
+    for (int tries = 0; !game.FindTarget(target); ++tries, ReadOn(game))
+        if (tries == 2000) throw std::runtime_error("never got to " + target);
+}
+
+void PressAfterReading(Game& game, const std::string& target) {
+    ReadOnUntil(game, target);
+    game.Press(target);
+    game.Settle();
+}
+
+TEST(QuestJourney, TheBoatBringsTheCastawayUntilTheIntroHasBeenSeenToItsEnd) {
+    Game game;
+    ReadOnUntil(game, "DialogsView/_forwardButton");
+    EXPECT_FALSE(game.TextOf("SagaMapLevelView/_levelNumber"));
+    game.Restart();
+    EXPECT_FALSE(game.SaveData()["Flags"]["IntroAnimationPlayed"]);
+
+    ReadOnUntil(game, KPlayButton);
+    game.Restart();
+    game.Settle();
+    EXPECT_TRUE(game.FindTarget("SagaMapLevelView/1"));
+    EXPECT_FALSE(game.FindTarget("SagaMapLevelView/2"));
+    EXPECT_FALSE(game.FindTarget(KQuestButton));
+}
+
+TEST(QuestJourney, TheMapFollowsADragGlidesAndStopsAtItsBounds) {
+    Game game{AtTheCamp(0, 0)};
+    game.Settle();
+    const auto heightOfNode = [&] { return game.FindTarget("SagaMapLevelView/8").value().y; };
+    const Vec2 node = game.FindTarget("SagaMapLevelView/8").value();
+    game.Drag(node, node - Vec2{0, 60}, 20);
+    const float released = heightOfNode();
+    EXPECT_NEAR(released, node.y - 60, 15);
+    game.Step(120);
+    EXPECT_LT(heightOfNode(), released - 10);
+    EXPECT_THAT(game.Panels(), testing::IsEmpty());
+
+    const auto flingToTheShore = [&] {
+        game.Drag({270, 800}, {270, 200}, 5);
+        game.Step(240);
+        return game.FindTarget("SagaMapLevelView/1").value();
+    };
+    EXPECT_EQ(flingToTheShore(), flingToTheShore());
+}
+
+TEST(QuestJourney, FinishingAQuestRestoresItsBuildingAndOpensTheNextStretch) {
+    Game game{AtTheCamp(8, 0)};
+    game.Settle();
+    EXPECT_THAT(game.Targets(), testing::ElementsAre(testing::Field(&Driver::Target::Name, KQuestButton)));
+    PressAfterReading(game, KQuestButton);
+    PressAfterReading(game, "QuestsPanelView/_actionButton");
+    ReadOnUntil(game, "QuestDecorationItemView/_selectButton");
+    game.Press("QuestDecorationItemView/_selectButton", 2);
+    PressAfterReading(game, "LevelInfoPanelView/_closeButton");
+    EXPECT_EQ(game.SaveData()["Quests"]["Current"], 1);
+    EXPECT_EQ(game.SaveData()["Quests"]["LevelAppliedDecorations"]["0"], 2);
+    EXPECT_EQ(Coins(game), 150);
+    EXPECT_TRUE(game.FindTarget("SagaMapLevelView/13"));
+
+    game.Restart();
+    game.Press("QuestPOI/0");
+    game.Press("QuestDecorationItemView/_selectButton", 1);
+    EXPECT_EQ(game.SaveData()["Quests"]["LevelAppliedDecorations"]["0"], 2);
+    game.Press("QuestDecorationSelectorPanelView/_confirmButton");
+    EXPECT_EQ(game.SaveData()["Quests"]["LevelAppliedDecorations"]["0"], 1);
+}
+
+TEST(QuestJourney, MissingResourcesAreBoughtInTheQuestPanelOrLeadToTheShop) {
+    Game game{AtTheCamp(6, 0)};
+    PressAfterReading(game, KQuestButton);
+    PressAfterReading(game, "QuestsPanelView/_buyMissingItemsButton");
+    PressAfterReading(game, "ShopPanelView/_closeButton");
+    PressAfterReading(game, "QuestsPanelView/_actionButton");
+    EXPECT_TRUE(game.IsOpen("LevelInfoPanelView"));
+
+    game.Quit();
+    game.PatchSaveData(R"({"Currencies": {"Currencies": {"0": 1000}}})");
+    game.Launch();
+    PressAfterReading(game, KQuestButton);
+    PressAfterReading(game, "QuestsPanelView/_buyMissingItemsButton");
+    game.Step(180);
+    EXPECT_LT(Coins(game), 1000);
+    EXPECT_EQ(game.TextOf("QuestResourceProgressView/_progressText"), "8/8");
+    EXPECT_EQ(game.TextOf("QuestsPanelView/_actionButton"), "Complete");
+}
+
+TEST(QuestJourney, EndingTheGameAnywhereInTheCompletionPaysOnceAndPlaysOn) {
+    for (int reads = 0; reads < 700; reads += 45) {
+        SCOPED_TRACE(reads);
+        Game game{AtTheCamp(8, 0)};
+        PressAfterReading(game, KQuestButton);
+        ReadOnUntil(game, "QuestsPanelView/_actionButton");
+        game.Press("QuestsPanelView/_actionButton");
+        for (int i = 0; i < reads; ++i) ReadOn(game);
+        if (reads % 2 == 0) game.Background(1);
+        game.Kill();
+
+        game.Launch();
+        if (game.SaveData()["Quests"]["Current"] == 0) {
+            PressAfterReading(game, KQuestButton);
+            PressAfterReading(game, "QuestsPanelView/_actionButton");
+        } else {
+            PressAfterReading(game, "SagaMapLevelView/13");
+        }
+        ReadOnUntil(game, KPlayButton);
+        EXPECT_EQ(Coins(game), 150);
+    }
+}
+
+TEST(QuestJourney, TheLastQuestEndsTheChain) {
+    Game game{{R"({"Flags": {"IntroAnimationPlayed": true}, "Progress": {"CurrentLevel": 60, "HighestCompletedLevel": 59},
+                   "Tutorial": {"TutorialProgress": {"13": true, "14": true, "16": true}},
+                   "Quests": {"Current": 5, "ResourcesCollected": {"0": null, "1": 8, "2": 8, "3": 6},
+                              "LevelResourceStash": {"3": null, "5": null, "6": null, "8": null, "11": null, "12": null,
+                                  "51": 0, "55": 0, "58": 0, "52": 0, "56": 0, "59": 0, "53": 0, "57": 0}}})"}};
+    PressAfterReading(game, KQuestButton);
+    PressAfterReading(game, "QuestsPanelView/_actionButton");
+    PressAfterReading(game, "LevelInfoPanelView/_closeButton");
+    for (int launch = 0; launch < 2; ++launch, game.Restart()) {
+        game.Settle();
+        EXPECT_TRUE(game.FindTarget("SagaMapLevelView/60"));
+        EXPECT_TRUE(game.FindTarget("QuestPOI/5"));
+        PressAfterReading(game, KQuestButton);
+        EXPECT_TRUE(game.TextOf("QuestsPanelView/_grpComplete"));
+    }
+}
+
+} // namespace
+} // namespace Driftwood
