@@ -7,6 +7,7 @@
 #include "foundation/providers/IosAppTrackingTransparencyUtility.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "foundation/settings/PlayerPrefsManager.h"
+#include "services/analytics/LoadingTimeService.h"
 #include "services/sdk/FirebaseService.h"
 
 namespace Driftwood {
@@ -17,12 +18,15 @@ Task<> GameInitializer::Start() {
 
 Task<> GameInitializer::LoadNormal() {
     _splash->IdText().SetText(PlayerPrefsManager::Instance().UserId());
+    LoadingTimeService::Instance().Pause();
     co_await _splash->Consent().Initialize();
+    LoadingTimeService::Instance().UnPause();
     co_await InitializeAnalytics();
     if (KIsDebugBuild) EarlyDeviceServices::Instance().DebugOptions.Start();
     IosAppTrackingTransparencyUtility::TryGetAuthorization(EarlyDeviceServices::Instance().TrackingConsent);
     CreateRootContext();
     co_await LoadInitialScene(SceneIndex::Main);
+    LoadingTimeService::Instance().SetLoaded();
 }
 
 Task<> GameInitializer::LoadTestLevel() {

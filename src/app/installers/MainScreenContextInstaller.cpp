@@ -33,6 +33,7 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     StarProgressInstaller::InstallBindings(container);
     LevelInfoInstaller::InstallBindings(container);
     QuestPanelInstaller::InstallBindings(container);
+    RateUsInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

@@ -6,6 +6,7 @@
 #include "meta/decorations/QuestDecorationSelectorPanelView.h"
 #include "meta/map/SagaLevelEffects.h"
 #include "meta/questpanels/QuestPanelViews.h"
+#include "services/rateus/RateUsPanelView.h"
 
 namespace Driftwood {
 
@@ -18,6 +19,7 @@ void MainScreenPrefabInstaller::InstallBindings(Container& container) {
     BindViewPool<QuestDecorationSelectorPanelView>(container);
     BindViewPool<QuestsPanelView>(container);
     BindViewPool<QuestBuyMissingResourcesPanelView>(container);
+    BindViewPool<RateUsPanelView>(container);
 }
 
 } // namespace Driftwood

@@ -44,7 +44,9 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
 
     LivesInstaller::InstallBindings(container);
     QuestsInstaller::InstallBindings(container);
+    AnalyticsInstaller::InstallBindings(container);
     PersistenceInstaller::InstallBindings(container);
+    PushNotificationInstaller::InstallBindings(container);
     ItemsInstaller::InstallBindings(container);
     IapServiceInstaller::InstallBindings(container);
     RewardAnimationInstaller::InstallBindings(container);

@@ -1,0 +1,25 @@
+#include "app/installers/Installers.h"
+
+#include "app/BindingExtensions.h"
+#include "services/analytics/AdsTrackingModel.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/LoadingTimeService.h"
+#include "services/analytics/SessionTrackingModel.h"
+#include "services/analytics/TransactionTrackingModel.h"
+
+namespace Driftwood {
+
+void AnalyticsInstaller::InstallBindings(Container& container) {
+    BindInterfacesAsSingleTo<AnalyticsService>(container);
+    BindInterfacesAsSingleTo<AdsTrackingModel>(container);
+    BindInterfacesAsSingleTo<TransactionTrackingModel>(container);
+    BindInterfacesAsSingleTo<SessionTrackingModel>(container);
+    container.BindTo<LoadingTimeService, ILoadingTimeService>(
+        [](Container& home) -> LoadingTimeService& {
+            home.Inject(LoadingTimeService::Instance());
+            return LoadingTimeService::Instance();
+        },
+        Container::Lifetime::Eager);
+}
+
+} // namespace Driftwood
