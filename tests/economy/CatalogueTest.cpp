@@ -2,30 +2,13 @@
 #include "economy/iap/IapCatalogue.h"
 #include "economy/items/ItemCatalog.h"
 #include "economy/shop/IgpCatalogue.h"
-#include "platform/assets/Assets.h"
-#include "platform/assets/ConfigReader.h"
 #include "platform/device/store/StoreListings.h"
-#include "platform/storage/DataFolder.h"
-#include "support/TestEngine.h"
+#include "support/Refusal.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace Driftwood {
 namespace {
-
-/// Why the game's own file is refused once the value at `pointer` has been replaced.
-template <class TConfig, class... TOthers>
-std::string Refusal(const std::string& name, const char* pointer, const char* value, const TOthers&... others) {
-    Json file = ParseJson(ReadTextFile(TestAssets().PathOf("config/" + name + ".json")));
-    file[Json::json_pointer{pointer}] = ParseJson(value);
-    try {
-        const TConfig config{ConfigReader::Parse(name, JsonText(file)), others...};
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "accepted";
-}
 
 class Catalogues : public testing::Test {
 protected:
