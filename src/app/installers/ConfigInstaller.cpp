@@ -11,6 +11,8 @@
 #include "foundation/panels/PanelConfig.h"
 #include "foundation/settings/AppConfig.h"
 #include "gameplay/camera/GameCameraConfig.h"
+#include "gameplay/combo/ComboSystemConfig.h"
+#include "gameplay/goals/LevelGoalConfig.h"
 #include "gameplay/level/LevelsConfig.h"
 #include "gameplay/powerups/PowerUpsConfig.h"
 #include "gameplay/tiles/TilesConfig.h"
@@ -40,6 +42,8 @@ ConfigInstaller::ConfigInstaller() {
     const LevelsConfig& levels = Load<LevelsConfig>("levels");
     Load<TutorialConfig>("tutorials", levels);
     Load<TilesConfig>("tiles");
+    Load<ComboSystemConfig>("combo_system");
+    Load<LevelGoalConfig>("level_goal");
     Load<GameCameraConfig>("game_camera");
     Load<SagaMapConfig>("saga_map");
     const ItemCatalog& items = Load<ItemCatalog>("item_catalog");

@@ -7,10 +7,19 @@
 #include "gameplay/board/GameBoardView.h"
 #include "gameplay/camera/GameCameraModel.h"
 #include "gameplay/camera/GameCameraPresenter.h"
+#include "gameplay/combo/ComboMeterHudView.h"
+#include "gameplay/goals/LevelGoalHudView.h"
+#include "gameplay/goals/LevelGoalModel.h"
+#include "gameplay/goals/LevelGoalPresenter.h"
+#include "gameplay/hud/GameplayHudModel.h"
+#include "gameplay/hud/GameplayHudPresenter.h"
+#include "gameplay/hud/GameplayHudView.h"
 #include "gameplay/level/LevelModel.h"
+#include "gameplay/matchbar/MatchBarView.h"
 #include "gameplay/powerups/PowerUpBarView.h"
 #include "gameplay/revive/ReviveModel.h"
 #include "gameplay/revive/RevivePanelPresenter.h"
+#include "gameplay/score/ScoreMeterView.h"
 #include "gameplay/tiles/TileModel.h"
 #include "gameplay/tiles/TileViewPool.h"
 #include "levelflow/failed/LevelFailPanelPresenter.h"
@@ -24,15 +33,23 @@
 namespace Driftwood {
 
 void GameplayContextInstaller::InstallBindings(Container& container) {
+    BindPrefab<GameplayHudView>(container);
     BindPrefab<GameBoardView>(container);
     BindPrefab<TutorialView>(container);
     BindPrefab<PowerUpBarView>(container);
+    BindPartOf(container, &GameplayHudView::ComboMeterHudView);
+    BindPartOf(container, &GameplayHudView::ScoreMeterView);
+    BindPartOf(container, &GameplayHudView::GoalHudView);
+    BindPartOf(container, &GameplayHudView::MatchBarView);
 
     BindInterfacesAsSingleTo<TileModelFactory>(container);
     BindInterfacesAsSingleTo<LevelModel>(container);
     BindInterfacesAsSingleTo<GameBoardModel>(container);
     BindInterfacesAsSingleTo<TileViewPool>(container);
     BindAsSingle<TilePresenterFactory>(container);
+    BindInterfacesAsSingleTo<GameplayHudModel>(container);
+    BindInterfacesAsSingleTo<GameplayHudPresenter>(container);
+    BindInterfacesAsSingleTo<LevelGoalPresenter>(container);
     BindInterfacesAsSingleTo<GameBoardPresenter>(container);
     BindInterfacesAsSingleTo<LevelWinPanelPresenter>(container);
     BindInterfacesAsSingleTo<LevelFailPanelPresenter>(container);
@@ -42,6 +59,7 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<AnimationProgressModel>(container);
     BindInterfacesAsSingleTo<TileAnimationProgressModel>(container);
     BindInterfacesAsSingleTo<PowerUpAnimationProgressModel>(container);
+    BindInterfacesAsSingleTo<LevelGoalModel>(container);
     BindInterfacesAsSingleTo<TileEffectSpawner>(container);
     BindInterfacesAsSingleTo<AnimationService>(container);
     BindInterfacesAsSingleTo<GamePlaySettingsPanelPresenter>(container);
@@ -51,6 +69,7 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     PowerUpsInstaller::InstallBindings(container);
     TutorialInstaller::InstallBindings(container);
     MatchBarInstaller::InstallBindings(container);
+    ScoreSystemInstaller::InstallBindings(container);
 }
 
 } // namespace Driftwood

@@ -1,7 +1,9 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "gameplay/goals/LevelGoalParticleView.h"
 #include "gameplay/revive/RevivePanelView.h"
+#include "gameplay/score/ScoreTextUpView.h"
 #include "gameplay/tiles/TileView.h"
 #include "levelflow/failed/LevelFailPanelView.h"
 #include "levelflow/won/LevelWinPanelView.h"
@@ -16,6 +18,8 @@ void GameplayPrefabInstaller::InstallBindings(Container& container) {
     BindViewPool<TileView>(container);
     BindViewPool<WinLevelEffectView>(container);
     BindViewPool<RevivePanelView>(container);
+    BindViewPool<LevelGoalParticleView>(container, 3);
+    BindViewPool<ScoreTextUpView>(container);
 
     BindParticleEffectPool<NormalTileBreakEffectView>(container, 3);
     BindParticleEffectPool<NormalTileBreakEffectViewVariation2>(container, 3);
