@@ -40,7 +40,7 @@ Canvas& MakeCanvas(Node& node, Sorting sorting, CameraKind camera) {
 
 Node& AddSafeArea(Node& canvas) {
     Node& content = canvas.AddChild("SafeArea");
-    canvas.Get<CanvasAdjuster>()->KeepInSafeArea(content);
+    canvas.GetInParent<CanvasAdjuster>()->KeepInSafeArea(content);
     return content;
 }
 
