@@ -5,6 +5,7 @@
 #include "gameplay/tiles/ITileModel.h"
 #include "platform/device/ads/VideoDialog.h"
 #include "support/Game.h"
+#include "tutorials/progress/ITutorialPersistence.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@ namespace Driftwood {
 class PowerUpLevel : public Game {
 public:
     explicit PowerUpLevel(std::string_view board) : Game({.Options = {.Launch = {.TestLevel = LevelFile(board)}}}) {
+        Resolve<ITutorialPersistence>().SetMatchBarTutorialComplete(true);
         Settle();
     }
 
