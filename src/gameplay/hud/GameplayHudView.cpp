@@ -6,13 +6,11 @@
 #include "gameplay/matchbar/MatchBarView.h"
 #include "gameplay/score/ScoreMeterView.h"
 #include "platform/ui/Kit.h"
+#include "tutorials/pages/TutorialLayers.h"
 
 namespace Driftwood {
 
 namespace {
-
-/// Over every tile of the board, and under the tutorial's overlay.
-constexpr Sorting KUnderTutorial{SortingLayerHash::Default, 1500};
 
 constexpr Vec2 KPlankCenter{44, -110};
 constexpr Place KPlank = Place::Top(KPlankCenter, {640, 176});
@@ -23,7 +21,7 @@ constexpr Place KPause = Place::Top({452, KPlankCenter.y}, Theme::KRoundButtonSi
 
 /// The parts are siblings: one that lay inside another could not be lifted over the overlay without it.
 NestedCanvas& AddPart(Node& parent, std::string name, const Place& place) {
-    return parent.AddChild(std::move(name), place).Add<NestedCanvas>(KUnderTutorial);
+    return parent.AddChild(std::move(name), place).Add<NestedCanvas>(TutorialLayers::KUnderShade);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/text/Localization.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Kit.h"
+#include "tutorials/pages/TutorialLayers.h"
 
 namespace Driftwood {
 namespace {
@@ -25,11 +26,6 @@ constexpr Vec2 KGroupSize{1060, 280};
 constexpr Vec2 KBubbleSize{790, 250};
 constexpr Vec2 KPortraitSize{260, 260};
 
-/// Behind the board, whose tiles carry their own tint, so that the free ones shine out. A match bar on this layer is
-/// further back still.
-constexpr Sorting KShadeSorting{SortingLayerHash::Default, -5};
-constexpr Sorting KBubbleSorting{SortingLayerHash::Overlay, 0};
-
 AnchorPresets AnchorOf(DialogPosition position) {
     switch (position) {
     case DialogPosition::Top: return AnchorPresets::TopCenter;
@@ -42,7 +38,7 @@ AnchorPresets AnchorOf(DialogPosition position) {
 Node& AddForeground(Node& canvas) {
     Kit::AddShade(canvas);
     Node& foreground = canvas.AddChild(Place::Fill());
-    foreground.SetSorting(KBubbleSorting);
+    foreground.SetSorting(TutorialLayers::KBubble);
     return foreground;
 }
 
@@ -73,7 +69,7 @@ Node& AddHint(Node& bubble) {
 TutorialView::TutorialView(Node& node, IAudioService& audio)
     : View(node),
       _audio(audio),
-      _canvas(Kit::MakeCanvas(node, KShadeSorting, CameraKind::Main)),
+      _canvas(Kit::MakeCanvas(node, TutorialLayers::KShade, CameraKind::Main)),
       _foreground(AddForeground(node)),
       _dialogGroupTransform(AddDialogGroup(_foreground)),
       _speechBubbleTransform(AddBubble(_dialogGroupTransform)),
