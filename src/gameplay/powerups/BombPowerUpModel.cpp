@@ -13,8 +13,6 @@
 namespace Driftwood {
 namespace {
 
-constexpr int KTriple = 3;
-
 template <class TTiles, class TCondition>
 ITileModel* FirstUncleared(TTiles&& tiles, TCondition condition) {
     for (ITileModel* tile : tiles)
@@ -71,7 +69,7 @@ std::vector<ITileModel*> BombPowerUpModel::ChoosePicks() const {
     const ITileModel* target = ChooseTarget();
     if (!target) return {};
 
-    const int needed = KTriple - _with.MatchBarModel.CountMatchableTiles(*target);
+    const int needed = GameplayConstants::TileMatchAmount - _with.MatchBarModel.CountMatchableTiles(*target);
     std::vector<ITileModel*> picks;
     const auto pickFrom = [&](const auto& tiles, auto condition) {
         for (ITileModel* tile : tiles)

@@ -26,7 +26,8 @@ PowerUpButtonView::PowerUpButtonView(Node& node, std::string buttonName)
       _powerUpIcon(_button.Parts().Content->AddChild(Place::Center({0, 4}, Vec2::All(140)))),
       _amountGroup(
           Kit::AddBadge(_button.Transform(), "_amountText", "ui/badge_red", Place::BottomRight(KCorner, {84, 76}))),
-      _coinsGroup(Kit::AddBadge(_button.Transform(), "_priceText", "ui/badge_green", Place::Bottom({0, 4}, {150, 64}))),
+      _coinsGroup(
+          Kit::AddBadge(_button.Transform(), "_priceText", "ui/badge_green", Place::Bottom({0, 16}, {150, 64}))),
       _adGroup(Kit::AddIcon(_button.Transform(), "icons/video", Place::BottomRight(KCorner, Vec2::All(88)))) {}
 
 void PowerUpButtonView::SetMode(PowerUpMode mode) {

@@ -23,7 +23,7 @@ RevivePanelView::RevivePanelView(Node& node, const PanelConfigs& panels)
           Place::Top({0, -670}, {KButtonWidth, Theme::KButtonSize.y}))) {
     Kit::AddIcon(_frame.Paper, "panels/revive", Place::Top({-270, -240}, Vec2::All(200)))
         .Transform()
-        .Add<AutoRotate>(-20.0f);
+        .Add<FloatAnimation>(6.0f, 3.0f);
     Kit::AddLabel(_frame.Paper, "_bodyText", Localize("revive_body"), Theme::KBody.LeftAligned(),
                   Place::Top({115, -240}, {530, 180}));
     _reviveButton.SetIsShining(true);
