@@ -2,6 +2,7 @@
 
 #include "foundation/audio/IAudioService.h"
 #include "gameplay/board/IGameBoardModel.h"
+#include "gameplay/goals/QuestOfLevel.h"
 #include "gameplay/level/ILevelModel.h"
 #include "gameplay/matchbar/IMatchBarModel.h"
 #include "gameplay/powerups/IBombPowerUpModel.h"
@@ -9,8 +10,6 @@
 #include "gameplay/revive/IReviveModel.h"
 #include "gameplay/score/ScoreSystemFacade.h"
 #include "levelflow/progress/ILevelProgressModel.h"
-#include "meta/quests/IQuestModel.h"
-#include "meta/quests/IQuestProvider.h"
 #include "platform/core/Errors.h"
 #include "presentation/progress/IAnimationProgressModel.h"
 #include "services/analytics/IAnalyticsService.h"
@@ -139,7 +138,7 @@ Task<> LevelGoalModel::TriggerLevelWin() {
                                   .Stars = _score.Stars().Value(),
                                   .MaxCombo = _score.MaxCombo(),
                                   .QuestResourceCollected = _questGoal.Count};
-    if (IQuestModel* quest = _questProvider.QuestModel().Value(); quest && _questGoal.Count > 0)
+    if (IQuestModel* quest = QuestOfLevel(_questProvider, _level.Number()); quest && _questGoal.Count > 0)
         quest->AddFromLevel(_level.Number(), _questGoal.Count);
     _levelProgress.LevelComplete(result);
     _level.NotifyLevelWin(result);

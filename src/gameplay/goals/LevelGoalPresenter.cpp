@@ -1,10 +1,9 @@
 #include "gameplay/goals/LevelGoalPresenter.h"
 
 #include "gameplay/goals/LevelGoalHudView.h"
+#include "gameplay/goals/QuestOfLevel.h"
 #include "levelflow/text/Formatter.h"
 #include "levelflow/text/InlineSprites.h"
-#include "meta/quests/IQuestModel.h"
-#include "meta/quests/IQuestProvider.h"
 #include "meta/quests/IQuestsConfig.h"
 #include "platform/core/Errors.h"
 #include "presentation/config/IAnimationConfig.h"
@@ -18,7 +17,7 @@ void LevelGoalPresenter::Initialize() {
     const bool hasQuestGoal = _model.QuestTargetCount() > 0;
     _view.SetQuestGoalVisible(hasQuestGoal);
     _view.SetQuestAmountText(Formatter::XAmount(_model.QuestTargetCountRemaining()));
-    if (const IQuestModel* quest = _questProvider.QuestModel().Value(); quest && hasQuestGoal) {
+    if (const IQuestModel* quest = QuestOfLevel(_questProvider, _model.LevelNumber()); quest && hasQuestGoal) {
         const QuestItemType resource = quest->GetQuestResourceForLevel(_model.LevelNumber());
         _view.SetQuestIcon(_questProvider.Config().GetQuestResourceIcon(resource));
     }

@@ -4,12 +4,12 @@
 #include "foundation/localization/ScriptLocalization.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "gameplay/goals/ILevelGoalModel.h"
+#include "gameplay/goals/QuestOfLevel.h"
 #include "gameplay/level/ILevelModel.h"
 #include "levelflow/text/Formatter.h"
 #include "levelflow/won/LevelWinQuestProgressView.h"
 #include "levelflow/won/WinLevelEffectView.h"
 #include "meta/quests/IQuestModel.h"
-#include "meta/quests/IQuestProvider.h"
 #include "meta/quests/IQuestsConfig.h"
 #include "platform/tasks/Waits.h"
 
@@ -52,7 +52,7 @@ Task<> LevelWinPanelPresenter::ShowResult(LevelCompleteDto dto) {
     co_await OpenAsync(true);
 
     View().ShowStars(dto.Stars, dto.Score, _animations.Token()).Forget();
-    const IQuestModel* quest = _questProvider.QuestModel().Value();
+    const IQuestModel* quest = QuestOfLevel(_questProvider, dto.LevelNumber);
     if (quest && dto.QuestResourceCollected > 0) co_await ShowQuestProgress(*quest, dto);
 }
 
