@@ -51,6 +51,7 @@ LevelInfoPanelView::LevelInfoPanelView(Node& node, const PanelConfigs& panels)
           Kit::AddButton<ReactiveButton>(_permanentExtensionGroup, "_permanentExtensionBuyButton",
                                          {.Face = Kit::ButtonColor::Blue, .Text = Localize("level_info_extension_buy")},
                                          Place::Right({-146, 4}, {220, 124}))) {
+    _questGroup.SetName("_questGroup");
     _playButton.SetIsShining(true);
     AddCloseButton(_frame.Paper);
 }
