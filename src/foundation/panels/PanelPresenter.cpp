@@ -17,6 +17,10 @@ PanelView& PanelPresenterBase::SpawnedView() {
     if (!_view) {
         _view = SpawnView();
         _view->SetVisible(false);
+        // The pool may outlive this presenter, and a show that went on would bring up a panel that nobody can close.
+        _disposer.OnDisposal([view = _view] {
+            if (view) view->StopAnimations();
+        });
         InitializeView();
     }
     return *_view;

@@ -33,6 +33,11 @@ Tween PanelView::Hide() {
     return _hideAnimation;
 }
 
+void PanelView::StopAnimations() {
+    _showAnimation.Pause();
+    _hideAnimation.Pause();
+}
+
 void PanelView::BringToFront() {
     std::vector<Handle<PanelView>>& stack = Engine::Current().Singleton<PanelStack>().BackToFront;
     std::erase_if(stack,

@@ -22,6 +22,8 @@ public:
     /// Each plays its tween from the start and returns it. The view is visible from Show until the end of Hide.
     Tween Show();
     Tween Hide();
+    /// Stops both where they stand.
+    void StopAnimations();
     /// Puts the view over the other panels that are on screen.
     void BringToFront();
 
