@@ -25,11 +25,9 @@ foreach(file IN LISTS plain_files)
     list(APPEND outputs ${baked}/${file})
 endforeach()
 
-# Every text file in the folder is loaded, so one whose source is gone must go too.
-file(GLOB_RECURSE stale_texts ${baked}/text/*)
-list(REMOVE_ITEM stale_texts ${outputs})
-if(stale_texts)
-    file(REMOVE ${stale_texts})
-endif()
+# The game loads the text files on this list, and so notices at its start when one is missing.
+file(GLOB texts RELATIVE ${CMAKE_SOURCE_DIR}/assets/text/en assets/text/en/*.json)
+list(JOIN texts "\", \"" texts)
+file(CONFIGURE OUTPUT ${baked}/text/files.json CONTENT "[\"${texts}\"]\n")
 
 add_custom_target(assets DEPENDS ${outputs})

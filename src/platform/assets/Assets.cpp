@@ -100,8 +100,8 @@ void Assets::LoadClips() {
 }
 
 void Assets::LoadTexts() {
-    for (const auto& file : std::filesystem::directory_iterator{PathOf("text/en")})
-        for (const auto& [term, text] : ConfigReader::OpenFile(file.path()).Members())
+    for (const auto& file : ConfigReader::OpenFile(PathOf("text/files.json")).As<std::vector<std::string>>())
+        for (const auto& [term, text] : ConfigReader::OpenFile(PathOf("text/en/" + file)).Members())
             if (!_texts.emplace(term, text.As<std::string>()).second) text.Fail("another file has this term too");
 }
 
