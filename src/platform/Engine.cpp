@@ -159,6 +159,8 @@ void ReportUnhandled(const std::exception_ptr& error) noexcept {
         return;
     } catch (const std::exception& exception) {
         Engine::Current().Report(exception);
+    } catch (...) {
+        Engine::Current().Report(std::runtime_error("Something was thrown that is no std::exception"));
     }
 }
 

@@ -24,7 +24,13 @@ private:
 template <class T, class... TArguments>
 T& InstantiatePrefabForComponent(Container& container, Node& parent, TArguments&&... arguments) {
     Node& node = parent.AddChild(SimpleName(TypeName<T>()));
-    return node.Attach(container.Construct<T>(node, std::forward<TArguments>(arguments)...));
+    try {
+        return node.Attach(container.Construct<T>(node, std::forward<TArguments>(arguments)...));
+    } catch (...) {
+        // Half a view would go on swallowing taps, and the stage would go on updating what was never built.
+        node.Destroy();
+        throw;
+    }
 }
 
 /// The node under which a container's views live when they are given no other parent.

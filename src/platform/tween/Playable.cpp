@@ -78,15 +78,19 @@ bool Timeline::Show(float progress) {
             if (entry.Child && entry.Child->Position > 0) SeekChild(entry, time);
         return IsAlive();
     }
-    for (Entry& entry : _entries) {
-        if (entry.Start > time + KSlack) break;
+    // By index, and never through a reference: a callback may add to this timeline.
+    for (size_t i = 0; i < _entries.size() && _entries[i].Start <= time + KSlack; ++i) {
+        const float start = _entries[i].Start;
         const bool wasPlaying = Playing;
-        if (entry.Child && !entry.Child->Completed) SeekChild(entry, time);
-        if (entry.Callback && !std::exchange(entry.Called, true)) RunGuarded(entry.Callback);
+        if (_entries[i].Child) {
+            if (!_entries[i].Child->Completed) SeekChild(_entries[i], time);
+        } else if (_entries[i].Callback && !std::exchange(_entries[i].Called, true)) {
+            RunGuarded(std::function{_entries[i].Callback});
+        }
         if (!IsAlive()) return false;
         if (wasPlaying && !Playing) {
-            _shownTime = entry.Start;
-            Position = Delay + entry.Start;
+            _shownTime = start;
+            Position = Delay + start;
             return false;
         }
     }
