@@ -35,6 +35,8 @@ void StartApplication(const LaunchOptions& options) {
     Engine& engine = Engine::Current();
     engine.SetErrorHandler([](const std::exception& error) { Logger::Instance().Exception(error); });
     if (options.TestLevel) PlayerPrefsManager::Instance().SetTestLevelJsonString(*options.TestLevel);
+    // The stored setting can't tell an empty level from none.
+    if (options.TestLevel == "") Logger::Instance().Error("The test level is empty");
 
     SceneManager& scenes = engine.Scenes();
     scenes.Define(SceneIndex::Root, [configuration](Node& root) {

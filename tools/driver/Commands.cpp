@@ -17,7 +17,7 @@ public:
     template <class... T>
     std::tuple<T...> Take() {
         std::tuple<T...> values{Next<T>()...};
-        if (!AtEnd()) throw std::invalid_argument("too many arguments");
+        End();
         return values;
     }
 
@@ -33,6 +33,10 @@ public:
         std::string rest;
         std::getline(_words, rest);
         return rest;
+    }
+
+    void End() {
+        if (!AtEnd()) throw std::invalid_argument("too many arguments");
     }
 
     bool AtEnd() { return (_words >> std::ws).eof(); }
@@ -64,6 +68,7 @@ Json Run(Driver& driver, const std::string& command, Arguments& arguments) {
         const auto [x1, y1, x2, y2, frames] = arguments.Take<float, float, float, float, int>();
         driver.Drag({x1, y1}, {x2, y2}, NotNegative(frames));
     } else if (command == "back") {
+        arguments.End();
         driver.Back();
     } else if (command == "background") {
         driver.Background(NotNegative(std::get<0>(arguments.Take<double>())));
@@ -77,12 +82,16 @@ Json Run(Driver& driver, const std::string& command, Arguments& arguments) {
     } else if (command == "shot") {
         driver.Shot(arguments.Rest());
     } else if (command == "look") {
+        arguments.End();
         return Look(driver);
     } else if (command == "quit") {
+        arguments.End();
         driver.Quit();
     } else if (command == "start") {
+        arguments.End();
         driver.EnterFirstScene();
     } else if (command == "settle") {
+        arguments.End();
         driver.Settle();
     } else if (command == "tile") {
         driver.TapTile(std::get<0>(arguments.Take<int>()));

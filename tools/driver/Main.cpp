@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     program.add_option("--seed", options.Seed, "For the random source");
     program.add_option("--clock", clock, "The time at the start");
     program.add_option("--size", size, "The screen in pixels");
-    program.add_option("--notch", options.Screen.Unsafe.Top, "Pixels at the top that are outside the safe area");
+    program.add_option("--notch", options.Screen.Unsafe.Top, "Pixels at the top that are outside the safe area")
+        ->check(CLI::Range(0, KLargestScreenSide));
 
     return RunProgram(program, argc, argv, [&](const LaunchOptions& launch) {
         options.Launch = launch;
