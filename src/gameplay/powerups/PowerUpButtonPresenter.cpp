@@ -37,7 +37,7 @@ PowerUpButtonPresenter::PowerUpButtonPresenter(PowerUpButtonView& view, IDispose
 
 void PowerUpButtonPresenter::OnPowerUpClicked() {
     if (!_powerUpModel.CanExecute().Value()) return _toasterMessageModel.Show("Nothing we can do here now :)", 1.5f);
-    if (!_animationProgressModel.AnyAnimationInProgress().Value()) _powerUpModel.Execute();
+    if (_animationProgressModel.IsAtRest()) _powerUpModel.Execute();
 }
 
 bool PowerUpButtonPresenter::ShouldBounce() const {

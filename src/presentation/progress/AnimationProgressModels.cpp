@@ -47,9 +47,9 @@ void PowerUpAnimationProgressModel::Remove(int progressId) {
     _anyAnimationsInProgress.SetValue(!_animationsInProgress.empty());
 }
 
-void AnimationProgressModel::Tick() {
-    _anyAnimationInProgress.SetValue(!_animationsInProgress.empty() || _tiles.AnyAnimationInProgress() ||
-                                     _powerUps.AnyAnimationInProgress().Value());
+bool AnimationProgressModel::AnyTrackerIsBusy() const {
+    return !_animationsInProgress.empty() || _tiles.AnyAnimationInProgress() ||
+           _powerUps.AnyAnimationInProgress().Value();
 }
 
 } // namespace Driftwood

@@ -48,15 +48,18 @@ public:
         : _tiles(tiles), _powerUps(powerUps) {}
 
     const ReadOnlyProperty<bool>& AnyAnimationInProgress() const override { return _anyAnimationInProgress; }
+    bool IsAtRest() const override { return !_anyAnimationInProgress.Value() && !AnyTrackerIsBusy(); }
     const Stream<>& BoardLoaded() const override { return _boardLoadedSubject; }
     const Stream<>& TileAnimationStarted() const override { return _tileAnimationStarted; }
     int Start() override { return _animationsInProgress.emplace_back(_nextProgressId++); }
     void Remove(int progressId) override { std::erase(_animationsInProgress, progressId); }
     void PublishBoardMounted() override { _boardLoadedSubject.Publish(); }
     void PublishTileAnimationStarted() override { _tileAnimationStarted.Publish(); }
-    void Tick() override;
+    void Tick() override { _anyAnimationInProgress.SetValue(AnyTrackerIsBusy()); }
 
 private:
+    bool AnyTrackerIsBusy() const;
+
     const ITileAnimationProgressModel& _tiles;
     const IPowerUpAnimationProgressModel& _powerUps;
     std::vector<int> _animationsInProgress;

@@ -18,6 +18,8 @@ class IAnimationProgressModel : public IProgressTracker {
 public:
     /// Any animation of any tracker, as of the last tick: one that starts as another ends leaves no gap.
     virtual const ReadOnlyProperty<bool>& AnyAnimationInProgress() const = 0;
+    /// Neither that flag is up, nor has an animation started since the last tick.
+    virtual bool IsAtRest() const = 0;
     virtual const Stream<>& BoardLoaded() const = 0;
     /// A tile has set off for the bar, or back to the board.
     virtual const Stream<>& TileAnimationStarted() const = 0;
