@@ -59,8 +59,8 @@ Node& AddBubble(Node& group) {
 Node& AddHint(Node& bubble) {
     Node& hint = Kit::AddImage(bubble, "ui/pill", Place::Bottom({0, -46}, {420, 76})).Transform();
     Kit::AddLabel(hint, "_tapToContinue", Localize("tutorial_tap_to_continue"), Theme::KNumber.Sized(42),
-                  Place::Fill({24, 8, 24, 8}));
-    hint.Add<FloatAnimation>(5.0f, 5.0f);
+                  Place::Fill({30, 8, 50, 8}));
+    Kit::AddIcon(hint, "icons/hand", Place::Right({6, -14}, {100, 100})).Transform().Add<FloatAnimation>(8.0f, 6.0f);
     return hint;
 }
 
