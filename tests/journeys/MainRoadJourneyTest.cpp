@@ -3,34 +3,12 @@
 #include "meta/quests/IQuestModel.h"
 #include "meta/quests/IQuestProvider.h"
 #include "support/LevelPlayer.h"
-#include "support/SeasonedPlayer.h"
+#include "support/MainRoad.h"
 
 #include <fmt/format.h>
 
 namespace Driftwood {
 namespace {
-
-void PressAndAwait(Game& game, std::string_view button, std::string_view scene) {
-    game.Press(button);
-    game.StepUntil([&] { return game.Scene() == scene && game.Panels().empty(); }, scene);
-    game.Settle();
-}
-
-void Start(Game& game, int level) {
-    game.Press(fmt::format("SagaMapLevelView/{}", level));
-    PressAndAwait(game, "LevelInfoPanelView/_playButton", "Gameplay");
-}
-
-int Lives(Game& game) {
-    return game.SaveData()["Energy"]["CurrentAmount"];
-}
-
-/// Level 11 has faces enough to lose it at will.
-GameSetup OnLevelEleven(int lives, int coins = 0) {
-    return SeasonedPlayer(coins, fmt::format(R"({{"Progress": {{"CurrentLevel": 11, "HighestCompletedLevel": 10}},
-        "Energy": {{"CurrentAmount": {}, "RefillStartedUtc": "2030-01-01T12:00:00Z"}}}})",
-                                             lives));
-}
 
 TEST(MainRoad, AWinUnlocksTheNextLevelAndAQuickerReplayEarnsMoreStars) {
     Game game{SeasonedPlayer()};

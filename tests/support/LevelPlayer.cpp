@@ -79,8 +79,12 @@ void WinLevel(Game& game, int framesPerTurn) {
     AwaitPanel(game, "LevelWinPanelView");
 }
 
-void LoseLevel(Game& game) {
+void FillMatchBar(Game& game) {
     PlayUntilAPanelOpens(game, AwayFromTriples, 30);
+}
+
+void LoseLevel(Game& game) {
+    FillMatchBar(game);
     game.Press("RevivePanelView/_closeButton");
     AwaitPanel(game, "LevelFailPanelView");
 }

@@ -9,6 +9,8 @@ namespace Driftwood {
 
 /// Always digs for the nearest triple.
 void WinLevel(Game& game, int framesPerTurn = 30);
+/// Fills the bar, up to the revive offer.
+void FillMatchBar(Game& game);
 /// Fills the bar, and refuses the revive.
 void LoseLevel(Game& game);
 
