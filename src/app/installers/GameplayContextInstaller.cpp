@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "devtools/cheats/GameplayCheatContainer.h"
 #include "devtools/testmode/TestModeStatisticsModel.h"
 #include "gameplay/board/GameBoardModel.h"
 #include "gameplay/board/GameBoardPresenter.h"
@@ -70,6 +71,8 @@ void GameplayContextInstaller::InstallBindings(Container& container) {
     TutorialInstaller::InstallBindings(container);
     MatchBarInstaller::InstallBindings(container);
     ScoreSystemInstaller::InstallBindings(container);
+
+    BindCheatContainer<GameplayCheatContainer>(container);
 }
 
 } // namespace Driftwood

@@ -1,6 +1,7 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "devtools/cheats/SagaCheatContainer.h"
 #include "levelflow/hud/HudCoinPresenter.h"
 #include "levelflow/hud/HudEnergyPresenter.h"
 #include "levelflow/screens/ComingSoonPresenter.h"
@@ -34,6 +35,8 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
     LevelInfoInstaller::InstallBindings(container);
     QuestPanelInstaller::InstallBindings(container);
     RateUsInstaller::InstallBindings(container);
+
+    BindCheatContainer<SagaCheatContainer>(container);
 }
 
 } // namespace Driftwood

@@ -1,7 +1,10 @@
 #include "app/installers/Installers.h"
 
 #include "app/BindingExtensions.h"
+#include "devtools/cheats/GameCheatContainer.h"
+#include "devtools/cheats/IapCheatContainer.h"
 #include "devtools/cheats/InfoCheatContainer.h"
+#include "devtools/cheats/PushNotificationCheatContainer.h"
 #include "economy/ads/AdButtonController.h"
 #include "economy/transactions/TransactionProcessor.h"
 #include "foundation/savegame/ISavegameService.h"
@@ -53,7 +56,10 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     ShopInstaller::InstallBindings(container);
     TutorialInfoInstaller::InstallBindings(container);
 
+    BindCheatContainer<GameCheatContainer>(container);
+    BindCheatContainer<PushNotificationCheatContainer>(container);
     BindCheatContainer<InfoCheatContainer>(container);
+    BindCheatContainer<IapCheatContainer>(container);
 }
 
 } // namespace Driftwood
