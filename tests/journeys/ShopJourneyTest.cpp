@@ -1,5 +1,6 @@
 #include "economy/transactions/ITransactionProcessor.h"
 #include "foundation/panels/IPanelManagementService.h"
+#include "platform/device/store/LocalStore.h"
 #include "support/SeasonedPlayer.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +99,21 @@ TEST(Shop, SellsEveryPackageAndCountsItUpOnlyAfterTheConfirmation) {
         EXPECT_EQ(ShownCoins(game), total) << card << index;
     }
     EXPECT_EQ(game.SaveData()["PowerUpsSavegame"]["InventoryAmount"]["2"], 31);
+}
+
+TEST(Shop, ABuyClickBeforeTheStoreIsReadyIsLoggedAndTheGameGoesOn) {
+    Game game{SeasonedPlayer()};
+    game.Quit();
+    game.Start();
+    game.StepUntil([&] { return game.TryResolve<LocalStore>() != nullptr; }, "the store");
+    game.Resolve<LocalStore>().SetFailure(PurchaseFailureReason::Unknown);
+    game.EnterFirstScene();
+    game.Press(KCoinsButton);
+    game.Press(KCoinCard);
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("Iap not initialized yet")));
+    game.Press("ShopPanelView/_closeButton");
+    game.Settle();
+    EXPECT_THAT(game.Panels(), IsEmpty());
 }
 
 TEST(Shop, PurchasesThatArriveTogetherAreConfirmedOneAfterTheOther) {
