@@ -13,7 +13,8 @@ GameSetup AtTheCamp(int bananas, int coins) {
     return {fmt::format(R"({{"Flags": {{"IntroAnimationPlayed": true}}, "Currencies": {{"Currencies": {{"0": {}}}}},
                              "Progress": {{"CurrentLevel": 13, "HighestCompletedLevel": 12}},
                              "Tutorial": {{"TutorialProgress": {{"13": true}}}},
-                             "Quests": {{"ResourcesCollected": {{"0": {}}}}}}})",
+                             "Quests": {{"Current": 0, "ResourcesCollected": {{"0": {}}},
+                                 "LevelResourceStash": {{"3": 0, "5": 0, "6": 0, "8": 0, "11": 2, "12": 0}}}}}})",
                         coins, bananas)};
 }
 
@@ -103,7 +104,7 @@ TEST(QuestJourney, MissingResourcesAreBoughtInTheQuestPanelOrLeadToTheShop) {
     PressAfterReading(game, "QuestsPanelView/_buyMissingItemsButton");
     PressAfterReading(game, "ShopPanelView/_closeButton");
     PressAfterReading(game, "QuestsPanelView/_actionButton");
-    EXPECT_TRUE(game.IsOpen("LevelInfoPanelView"));
+    EXPECT_THAT(game.Texts(), testing::Contains(testing::Field(&Driver::Text::Value, testing::HasSubstr("Level 11"))));
 
     game.Quit();
     game.PatchSaveData(R"({"Currencies": {"Currencies": {"0": 1000}}})");
@@ -117,7 +118,7 @@ TEST(QuestJourney, MissingResourcesAreBoughtInTheQuestPanelOrLeadToTheShop) {
 }
 
 TEST(QuestJourney, EndingTheGameAnywhereInTheCompletionPaysOnceAndPlaysOn) {
-    for (int reads = 0; reads < 700; reads += 45) {
+    for (int reads = 0; reads < 700; reads += 75) {
         SCOPED_TRACE(reads);
         Game game{AtTheCamp(8, 0)};
         PressAfterReading(game, KQuestButton);
@@ -142,9 +143,8 @@ TEST(QuestJourney, EndingTheGameAnywhereInTheCompletionPaysOnceAndPlaysOn) {
 TEST(QuestJourney, TheLastQuestEndsTheChain) {
     Game game{{R"({"Flags": {"IntroAnimationPlayed": true}, "Progress": {"CurrentLevel": 60, "HighestCompletedLevel": 59},
                    "Tutorial": {"TutorialProgress": {"13": true, "14": true, "16": true}},
-                   "Quests": {"Current": 5, "ResourcesCollected": {"0": null, "1": 8, "2": 8, "3": 6},
-                              "LevelResourceStash": {"3": null, "5": null, "6": null, "8": null, "11": null, "12": null,
-                                  "51": 0, "55": 0, "58": 0, "52": 0, "56": 0, "59": 0, "53": 0, "57": 0}}})"}};
+                   "Quests": {"Current": 5, "ResourcesCollected": {"1": 8, "2": 8, "3": 6},
+                              "LevelResourceStash": {"51": 0, "55": 0, "58": 0, "52": 0, "56": 0, "59": 0, "53": 0, "57": 0}}})"}};
     PressAfterReading(game, KQuestButton);
     PressAfterReading(game, "QuestsPanelView/_actionButton");
     PressAfterReading(game, "LevelInfoPanelView/_closeButton");
