@@ -44,6 +44,8 @@ public:
     void Quit();
     bool IsRunning() const { return _engine != nullptr; }
 
+    /// Over all launches.
+    int64_t Frames() const { return _frames; }
     void Step(int frames = 1);
     /// Throws if the condition has not come true within that much game time.
     void StepUntil(const std::function<bool()>& condition, std::string_view awaited, double seconds = 30);
