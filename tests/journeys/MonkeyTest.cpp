@@ -1,4 +1,5 @@
 #include "foundation/savegame/ISavegameService.h"
+#include "foundation/savegame/Savegame.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "gameplay/tiles/ITileModel.h"
 #include "platform/assets/Assets.h"
