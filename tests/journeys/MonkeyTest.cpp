@@ -24,7 +24,8 @@ int NumberFromEnvironment(const char* name, int fallback) {
 class Monkey {
 public:
     explicit Monkey(int seed) : _random(seed), _game({.Options{.Seed = static_cast<uint64_t>(seed)}, .Launch = false}) {
-        const auto savegames = ConfigReader::OpenFile(TestAssets().PathOf("config/debug_savegames.json"))["_savegames"].Items();
+        const auto savegames =
+            ConfigReader::OpenFile(TestAssets().PathOf("config/debug_savegames.json"))["_savegames"].Items();
         _game.Files.Contents["savegame.json"] = savegames[seed % savegames.size()].Get<std::string>("_savegame");
         _game.Options().Launch.Platform = static_cast<RuntimePlatform>(_random.Range(0, 3));
         _game.Launch();
@@ -49,13 +50,15 @@ private:
     /// Without the developer's tools, among which is a button that crashes the game.
     std::vector<Driver::Target> Controls() const {
         std::vector<Driver::Target> controls = _game.Targets();
-        std::erase_if(controls, [](const Driver::Target& target) { return target.Name.find("ebug") != std::string::npos; });
+        std::erase_if(controls,
+                      [](const Driver::Target& target) { return target.Name.find("ebug") != std::string::npos; });
         return controls;
     }
 
     std::vector<ITileModel*> FreeTiles() const {
         std::vector<ITileModel*> tiles = _game.BoardTiles();
-        std::erase_if(tiles, [](const ITileModel* tile) { return !tile->GetIsSelectable() || tile->InteractionDisabled(); });
+        std::erase_if(tiles,
+                      [](const ITileModel* tile) { return !tile->GetIsSelectable() || tile->InteractionDisabled(); });
         return tiles;
     }
 
@@ -75,7 +78,8 @@ private:
         const std::vector<ITileModel*> bar = _game.BarTiles();
         return *std::ranges::max(free, {}, [&](const ITileModel* tile) {
             const auto matches = [tile](const ITileModel* other) { return tile->CanMatchWith(*other); };
-            return 3 * std::ranges::count_if(bar, matches) + std::min<ptrdiff_t>(std::ranges::count_if(free, matches), 3);
+            return 3 * std::ranges::count_if(bar, matches) +
+                   std::min<ptrdiff_t>(std::ranges::count_if(free, matches), 3);
         });
     }
 
@@ -108,9 +112,12 @@ private:
 
         // On a board, only tiles are a way on: the pause button doesn't count.
         const bool onBoard = _game.Scene() == "Gameplay" && _game.Panels().empty();
-        const auto isWayOn = [&](const Driver::Target& target) { return !onBoard || !target.Name.ends_with("_pauseButton"); };
+        const auto isWayOn = [&](const Driver::Target& target) {
+            return !onBoard || !target.Name.ends_with("_pauseButton");
+        };
         const auto canBeTapped = [this](const ITileModel* tile) { return _game.TapPointOf(*tile).has_value(); };
-        if (std::ranges::any_of(Controls(), isWayOn) || std::ranges::any_of(FreeTiles(), canBeTapped)) _actionsWithNoWayOn = 0;
+        if (std::ranges::any_of(Controls(), isWayOn) || std::ranges::any_of(FreeTiles(), canBeTapped))
+            _actionsWithNoWayOn = 0;
         EXPECT_LT(++_actionsWithNoWayOn, 400) << "stuck in " << _game.Scene() << " at frame " << _game.Frames();
     }
 

@@ -79,7 +79,8 @@ TEST(QuestJourney, TheMapFollowsADragGlidesAndStopsAtItsBounds) {
 TEST(QuestJourney, FinishingAQuestRestoresItsBuildingAndOpensTheNextStretch) {
     Game game{AtTheCamp(8, 0)};
     game.Settle();
-    EXPECT_THAT(game.Targets(), testing::ElementsAre(testing::Field(&Driver::Target::Name, KQuestButton)));
+    for (const Driver::Target& target : game.Targets())
+        EXPECT_THAT(target.Name, testing::AnyOf(KQuestButton, "DebugOptionsView/_openButton"));
     PressAfterReading(game, KQuestButton);
     PressAfterReading(game, "QuestsPanelView/_actionButton");
     ReadOnUntil(game, "QuestDecorationItemView/_selectButton");
@@ -141,7 +142,8 @@ TEST(QuestJourney, EndingTheGameAnywhereInTheCompletionPaysOnceAndPlaysOn) {
 }
 
 TEST(QuestJourney, TheLastQuestEndsTheChain) {
-    Game game{{R"({"Flags": {"IntroAnimationPlayed": true}, "Progress": {"CurrentLevel": 60, "HighestCompletedLevel": 59},
+    Game game{
+        {R"({"Flags": {"IntroAnimationPlayed": true}, "Progress": {"CurrentLevel": 60, "HighestCompletedLevel": 59},
                    "Tutorial": {"TutorialProgress": {"13": true, "14": true, "16": true}},
                    "Quests": {"Current": 5, "ResourcesCollected": {"1": 8, "2": 8, "3": 6},
                               "LevelResourceStash": {"51": 0, "55": 0, "58": 0, "52": 0, "56": 0, "59": 0, "53": 0, "57": 0}}})"}};

@@ -15,7 +15,8 @@ namespace Driftwood {
 namespace {
 
 constexpr const char* KFullStock = R"({"PowerUpsSavegame": {"InventoryAmount": {"0": 9, "1": 2, "2": 9, "3": 1}},
-                                       "Currencies": {"Currencies": {"0": 1000}}})";
+                                       "Currencies": {"Currencies": {"0": 1000}},
+                                       "Tutorial": {"MatchBarTutorialComplete": true}})";
 
 /// Three layers in the three sizes, with every kind of tile among them.
 std::string MixedLevel(RandomSource& random) {

@@ -21,7 +21,8 @@ Label& AddBubble(Node& parent) {
     Kit::AddIcon(bubble, "icons/arrow", Place::BottomRight({-80, 66}, {80, 80}))
         .Transform()
         .Add<FloatAnimation>(8.0f, 6.0f);
-    return Kit::AddLabel(bubble, "_dialogText", {}, Theme::KBody.Sized(54).Aligned({0, 1}), Place::Fill({70, 62, 100, 56}));
+    return Kit::AddLabel(bubble, "_dialogText", {}, Theme::KBody.Sized(54).Aligned({0, 1}),
+                         Place::Fill({70, 62, 100, 56}));
 }
 
 } // namespace
