@@ -13,12 +13,12 @@
 namespace Driftwood {
 
 void GameplayPrefabInstaller::InstallBindings(Container& container) {
+    BindViewPool<TileView>(container);
     BindViewPool<LevelWinPanelView>(container);
     BindViewPool<LevelFailPanelView>(container);
-    BindViewPool<TileView>(container);
     BindViewPool<WinLevelEffectView>(container);
-    BindViewPool<RevivePanelView>(container);
     BindViewPool<LevelGoalParticleView>(container, 3);
+    BindViewPool<RevivePanelView>(container);
     BindViewPool<ScoreTextUpView>(container);
 
     BindParticleEffectPool<NormalTileBreakEffectView>(container, 3);

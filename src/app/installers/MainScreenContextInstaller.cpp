@@ -33,8 +33,8 @@ void MainScreenContextInstaller::InstallBindings(Container& container) {
 
     StarProgressInstaller::InstallBindings(container);
     LevelInfoInstaller::InstallBindings(container);
-    QuestPanelInstaller::InstallBindings(container);
     RateUsInstaller::InstallBindings(container);
+    QuestPanelInstaller::InstallBindings(container);
 
     BindCheatContainer<SagaCheatContainer>(container);
 }

@@ -16,10 +16,10 @@ void MainScreenPrefabInstaller::InstallBindings(Container& container) {
 
     BindViewPool<LevelInfoPanelView>(container);
     BindViewPool<ComingSoonView>(container);
+    BindViewPool<RateUsPanelView>(container);
     BindViewPool<QuestDecorationSelectorPanelView>(container);
     BindViewPool<QuestsPanelView>(container);
     BindViewPool<QuestBuyMissingResourcesPanelView>(container);
-    BindViewPool<RateUsPanelView>(container);
 }
 
 } // namespace Driftwood

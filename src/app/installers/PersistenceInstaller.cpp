@@ -19,8 +19,8 @@ void PersistenceInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<EnergyPersistence>(container);
     BindInterfacesAsSingleTo<TutorialPersistence>(container);
     BindInterfacesAsSingleTo<PowerUpsPersistence>(container);
-    BindInterfacesAsSingleTo<AnalyticsPersistence>(container);
     BindInterfacesAsSingleTo<FlagsPersistence>(container);
+    BindInterfacesAsSingleTo<AnalyticsPersistence>(container);
     BindInterfacesAsSingleTo<CurrenciesPersistence>(container);
     BindInterfacesAsSingleTo<QuestsPersistence>(container);
     BindInterfacesAsSingleTo<IapPersistence>(container);

@@ -45,8 +45,8 @@ void SavegameContextInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<HudCoinPresenterFactory>(container);
     BindInterfacesAsSingleTo<AdButtonControllerFactory>(container);
 
-    LivesInstaller::InstallBindings(container);
     QuestsInstaller::InstallBindings(container);
+    LivesInstaller::InstallBindings(container);
     AnalyticsInstaller::InstallBindings(container);
     PersistenceInstaller::InstallBindings(container);
     PushNotificationInstaller::InstallBindings(container);
