@@ -6,33 +6,26 @@ namespace Driftwood {
 
 RateUsPanelView::RateUsPanelView(Node& node, const PanelConfigs& panels)
     : PanelView(node, panels.Pop),
-      _paper(AddFrame(1300, Localize("rate_us_title")).Paper),
+      _paper(AddFrame(1180, Localize("rate_us_title")).Paper),
       _rateUsButton(Kit::AddButton<ReactiveButton>(_paper, "_rateUsButton", {.Text = Localize("rate_us_five_stars")},
                                                    Place::Bottom({0, 304}, Theme::KButtonSize))),
       _closeExtraButton(Kit::AddButton<ReactiveButton>(
           _paper, "_closeExtraButton", {.Face = Kit::ButtonColor::Blue, .Text = Localize("rate_us_fewer_stars")},
           Place::Bottom({0, 148}, {420, 116}))) {
     AddPicture();
-    AddStars();
     Kit::AddLabel(_paper, "_bodyText", Localize("rate_us_body"), Theme::KBody.Sized(44),
-                  Place::Top({0, -790}, {Theme::KContentWidth, 190}));
+                  Place::Top({0, -680}, {Theme::KContentWidth, 150}));
     AddCloseButton(_paper);
 }
 
 void RateUsPanelView::AddPicture() {
-    constexpr Vec2 KCenter{0, -480};
+    constexpr Vec2 KCenter{0, -370};
     Image& rays = Kit::AddImage(_paper, "effects/rays", Place::Top(KCenter, Vec2::All(520)));
     rays.SetColor(Theme::KGold.WithAlpha(0.6f));
     rays.Transform().Add<AutoRotate>(12.f);
-    Kit::AddImage(_paper, "panels/rate_us", Place::Top(KCenter)).Transform().Add<FloatAnimation>(8.f, 2.f);
-}
-
-void RateUsPanelView::AddStars() {
-    for (const float place : {-2.f, 2.f, -1.f, 1.f, 0.f}) {
-        const Vec2 position{place * 146, -226 - place * place * 22};
-        const Vec2 size = Vec2::All(156 - std::abs(place) * 16);
-        Kit::AddIcon(_paper, "icons/star_big", Place::Top(position, size)).Transform().SetRotation(place * -14);
-    }
+    Kit::AddIcon(_paper, "panels/rate_us", Place::Top(KCenter, Vec2::All(400)))
+        .Transform()
+        .Add<FloatAnimation>(8.f, 2.f);
 }
 
 } // namespace Driftwood

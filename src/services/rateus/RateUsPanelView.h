@@ -14,7 +14,6 @@ public:
 
 private:
     void AddPicture();
-    void AddStars();
 
     Node& _paper;
     ReactiveButton& _rateUsButton;

@@ -1,6 +1,10 @@
+#include "foundation/scenes/ISceneManagementService.h"
+#include "levelflow/progress/ILevelProgressModel.h"
+#include "levelflow/progress/LevelCompleteDto.h"
 #include "platform/device/review/LocalStoreReview.h"
 #include "services/Calls.h"
 #include "services/rateus/IRateUsModel.h"
+#include "support/SeasonedPlayer.h"
 
 #include <fmt/format.h>
 
@@ -28,9 +32,18 @@ std::vector<std::string> Answers(const Game& game) {
     return answers;
 }
 
-TEST(RateUs, WaitsForLevelFourteen) {
-    EXPECT_FALSE(Game{AtLevel(13)}.Resolve<IRateUsModel>().ShouldShow());
-    EXPECT_TRUE(Game{AtLevel(14)}.Resolve<IRateUsModel>().ShouldShow());
+TEST(RateUs, TheMapBringsThePanelAndItsGiftOnReachingLevelFourteen) {
+    Game game{SeasonedPlayer(0, R"({"Progress": {"CurrentLevel": 13, "HighestCompletedLevel": 12},
+        "Quests": {"Current": 0, "IsComplete": true, "ResourcesCollected": {"0": 8},
+                   "LevelResourceStash": {"3": 0, "5": 0, "6": 0, "8": 0, "11": 0, "12": 2}}})")};
+    // Leaves the introduction of the next quest behind.
+    game.Restart();
+    EXPECT_FALSE(game.Resolve<IRateUsModel>().ShouldShow());
+
+    game.Resolve<ILevelProgressModel>().LevelComplete({.LevelNumber = 13, .Stars = 1});
+    game.Resolve<ISceneManagementService>().SwitchToMainScene();
+    game.StepUntil([&game] { return game.IsOpen("RateUsPanelView"); }, "the panel");
+    EXPECT_EQ(Bombs(game), 1);
 }
 
 TEST(RateUs, TheRateButtonAsksTheStoreAndThenOpensItsPage) {
