@@ -1,4 +1,6 @@
-#include "support/Game.h"
+#include "gameplay/goals/ILevelGoalModel.h"
+#include "levelflow/text/InlineSprites.h"
+#include "support/MainRoad.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +9,7 @@ namespace {
 
 constexpr const char* KQuestButton = "QuestHudView/_questHudButton";
 constexpr const char* KPlayButton = "LevelInfoPanelView/_playButton";
+constexpr const char* KBuyOutButton = "QuestBuyMissingResourcesPanelView/_buyMissingItemsButton";
 
 /// The first quest's target level is won, and that many of its eight bananas are collected.
 GameSetup AtTheCamp(int bananas, int coins) {
@@ -18,14 +21,22 @@ GameSetup AtTheCamp(int bananas, int coins) {
                         coins, bananas)};
 }
 
+/// On the first quest's target level, which can't make up for the bananas that are missing.
+GameSetup AboutToFallShort(int coins) {
+    return SeasonedPlayer(coins, R"({"Progress": {"CurrentLevel": 12, "HighestCompletedLevel": 11},
+        "Tutorial": {"TutorialProgress": {"14": false, "16": false}},
+        "Quests": {"Current": 0, "ResourcesCollected": {"0": 4}, "LevelResourceStash": {"8": 2, "11": 2}}})");
+}
+
 int Coins(Game& game) {
     return game.SaveData()["Currencies"]["Currencies"]["0"];
 }
 
 /// Taps whatever only asks to be tapped away, if anything does.
 void ReadOn(Game& game) {
-    for (const char* name : {"DialogsView/_forwardButton", "RewardPanelView/_tapToContinueButton",
-                             "QuestDecorationSelectorPanelView/_confirmButton"})
+    for (const char* name :
+         {"DialogsView/_forwardButton", "RewardPanelView/_tapToContinueButton",
+          "QuestDecorationSelectorPanelView/_confirmButton", "ProgressionOfferPanelView/_closeButton"})
         if (const auto point = game.FindTarget(name)) return game.Tap(*point);
     game.Step(2);
 }
@@ -39,6 +50,13 @@ void PressAfterReading(Game& game, const std::string& target) {
     ReadOnUntil(game, target);
     game.Press(target);
     game.Settle();
+}
+
+void WinAndAwaitTheBuyOut(Game& game, int level) {
+    Start(game, level);
+    game.Resolve<ICheatLevelGoalModel>().CheatTriggerLevelWin();
+    game.Press("LevelWinPanelView/_continueButton");
+    ReadOnUntil(game, KBuyOutButton);
 }
 
 TEST(QuestJourney, TheBoatBringsTheCastawayUntilTheIntroHasBeenSeenToItsEnd) {
@@ -116,6 +134,48 @@ TEST(QuestJourney, MissingResourcesAreBoughtInTheQuestPanelOrLeadToTheShop) {
     EXPECT_LT(Coins(game), 1000);
     EXPECT_EQ(game.TextOf("QuestResourceProgressView/_progressText"), "8/8");
     EXPECT_EQ(game.TextOf("QuestsPanelView/_actionButton"), "Complete");
+}
+
+TEST(QuestJourney, ABuyOutThatIsTooDearLeadsToTheShopAndItsRefusalToTheQuestPanel) {
+    Game game{AboutToFallShort(0)};
+    WinAndAwaitTheBuyOut(game, 12);
+    PressAfterReading(game, KBuyOutButton);
+    PressAfterReading(game, "ShopPanelView/_closeButton");
+    PressAfterReading(game, "QuestBuyMissingResourcesPanelView/_closeButton");
+    ReadOnUntil(game, KQuestButton);
+    EXPECT_FALSE(game.FindTarget("SagaMapLevelView/12"));
+
+    PressAfterReading(game, KQuestButton);
+    EXPECT_TRUE(game.FindTarget("DialogsView/_forwardButton"));
+    PressAfterReading(game, "QuestsPanelView/_closeButton");
+    EXPECT_TRUE(game.FindTarget("SagaMapLevelView/12"));
+    EXPECT_FALSE(game.FindTarget("SagaMapLevelView/13"));
+    EXPECT_EQ(game.SaveData()["Quests"]["Current"], 0);
+}
+
+TEST(QuestJourney, ABuyOutPaysForWhatIsMissingAndFinishesTheQuest) {
+    Game game{AboutToFallShort(1000)};
+    WinAndAwaitTheBuyOut(game, 12);
+    const std::string label = game.TextOf(KBuyOutButton).value();
+    const int price = std::stoi(label.substr(InlineSprites::Coin.size()));
+    EXPECT_GT(price, 0);
+    PressAfterReading(game, KBuyOutButton);
+    PressAfterReading(game, "LevelInfoPanelView/_closeButton");
+    ReadOnUntil(game, KQuestButton);
+    EXPECT_EQ(Coins(game), 1000 - price + 150);
+    EXPECT_EQ(game.TextOf("HudCoinsView/_coinsAmountText"), std::to_string(Coins(game)));
+    EXPECT_TRUE(game.FindTarget("SagaMapLevelView/13"));
+}
+
+TEST(QuestJourney, BuyingOutTheLastQuestLeavesNoArrowAskingToCompleteIt) {
+    Game game{SeasonedPlayer(5000, R"({"Progress": {"CurrentLevel": 59, "HighestCompletedLevel": 58},
+        "Tutorial": {"TutorialProgress": {"14": false}},
+        "Quests": {"Current": 5, "ResourcesCollected": {"1": 7, "2": 8, "3": 6}, "LevelResourceStash": {"51": 1}}})")};
+    WinAndAwaitTheBuyOut(game, 59);
+    PressAfterReading(game, KBuyOutButton);
+    PressAfterReading(game, "LevelInfoPanelView/_closeButton");
+    ReadOnUntil(game, KQuestButton);
+    EXPECT_TRUE(game.FindTarget("SagaMapLevelView/60"));
 }
 
 TEST(QuestJourney, EndingTheGameAnywhereInTheCompletionPaysOnceAndPlaysOn) {

@@ -7,7 +7,7 @@ namespace Driftwood {
 namespace {
 
 Node& AddInputCatcher(Node& parent) {
-    constexpr float KBeyondAnyScreen = 3000;
+    constexpr float KBeyondAnyScreen = 10000;
     Node& catcher = Kit::AddTapBlocker(parent);
     catcher.SetPlace(Place::Fill(Insets::All(-KBeyondAnyScreen)));
     Kit::AddShade(catcher).SetAlpha(0.3f);

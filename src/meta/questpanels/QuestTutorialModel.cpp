@@ -22,15 +22,14 @@ QuestTutorialModel::QuestTutorialModel(const IQuestsConfig& config, IDialogsServ
 
 void QuestTutorialModel::Initialize() {
     _quests.QuestModel().Subscribe(_disposer, [this](const IQuestModel* quest) {
+        // That drops a start that was still waiting, whose arrow must not outlast its quest.
+        _armed.Clear();
+        _isActive.SetValue(false);
         if (quest) Arm(*quest);
     });
 }
 
 void QuestTutorialModel::Arm(const IQuestModel& quest) {
-    // That drops a start that was still waiting, whose arrow must not stay for good.
-    _armed.Clear();
-    _isActive.SetValue(false);
-
     if (_progress.CurrentLevel().Value() > 2) StartIntroTutorial();
     ReactiveExtensions::IfTrue(quest.CanBeFinalized()).First().Subscribe(_armed, [this] {
         Start(TutorialId::QuestEndTutorial, _config.QuestCompleteTutorialDialog());
