@@ -23,6 +23,14 @@ void GameCameraModel::UpdateCameraSizeAndPosition() {
     const Rect bounds = GetLevelBounds();
     _position = bounds.Center() + _config.Displacement().XY();
     _orthoSize.SetValue(GetOrthoSize(bounds));
+    _onFitted.Publish();
+}
+
+float GameCameraModel::OrthoSizeFrom(Vec2 position) const {
+    if (_board.Tiles().empty()) return _config.MinCameraSize();
+    const Vec2 offCenter{std::abs(position.x - _position.x), std::abs(position.y - _position.y)};
+    const Rect bounds = GetLevelBounds();
+    return GetOrthoSize({bounds.Min - offCenter, bounds.Max + offCenter});
 }
 
 Rect GameCameraModel::GetLevelBounds() const {

@@ -18,6 +18,8 @@ public:
 
     Vec2 Position() const override { return _position; }
     const ReadOnlyProperty<float>& OrthoSize() const override { return _orthoSize; }
+    const Stream<>& OnFitted() const override { return _onFitted; }
+    float OrthoSizeFrom(Vec2 position) const override;
 
 private:
     void UpdateCameraSizeAndPosition();
@@ -30,6 +32,7 @@ private:
     IDisposer& _disposer;
     Vec2 _position;
     ReactiveProperty<float> _orthoSize;
+    Subject<> _onFitted;
     float _aspectRatio = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace Driftwood {
 
 /// Follows the model's fit, but only when the size has changed by a grid unit or more, so that the board mostly holds
-/// still.
+/// still, or when a tile has come back to a place that the camera has left behind.
 class GameCameraPresenter final : public IInitializable {
 public:
     GameCameraPresenter(GameCameraView& view, const IGameCameraModel& model, const ITilesConfig& tilesConfig,
@@ -18,13 +18,17 @@ public:
     void Initialize() override;
 
 private:
-    void Refit(float size);
+    bool IsNoticeable(float sizeDifference) const;
+    void Refit();
 
     GameCameraView& _view;
     const IGameCameraModel& _model;
     const ITilesConfig& _tilesConfig;
     IDisposer& _disposer;
     ITransientDisposer& _refit;
+    /// Where the camera stands once its move has ended.
+    Vec2 _targetPosition;
+    float _targetSize = 0;
 };
 
 } // namespace Driftwood
