@@ -95,6 +95,21 @@ TEST(Board, BlocksByOverlapAndPutsTilesBackInOrder) {
     EXPECT_EQ(game.Resolve<IGameBoardModel>().ElementTypeCount().At(ElementType::MatchableTile), 5);
 }
 
+TEST(Board, ATapMovesTheTileThatIsSeenUnderTheFinger) {
+    // The middle of the lower tile is covered by the upper one, which comes first in the level.
+    Game game{OnLevel(LevelText({{'A', {1, 1, 1}}, {'A', {0, 0, 0}, 4}, {'A', {4, 0, 0}}}))};
+    game.Settle();
+    const std::vector<ITileModel*> tiles = game.BoardTiles();
+    const Vec2 covered = game.PositionOf(*tiles[1]);
+    const Vec2 rim = Lerp(covered, game.PositionOf(*tiles[2]), 0.55f);
+    game.Flick(rim);
+    EXPECT_THAT(game.BarTiles(), testing::IsEmpty());
+    game.Flick(covered);
+    EXPECT_THAT(game.BarTiles(), ElementsAre(tiles[0]));
+    game.Flick(rim);
+    EXPECT_THAT(game.BarTiles(), ElementsAre(tiles[0], tiles[1]));
+}
+
 TEST(Board, ShuffleMovesFacesButKeepsThem) {
     const Game game{OnLevel(LevelText(Spread("AAABBBCCC#DDDEEEfff")))};
     const auto before = EachOf(game.BoardTiles(), &ITileModel::SubType);

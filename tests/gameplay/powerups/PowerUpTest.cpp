@@ -84,6 +84,15 @@ TEST(PowerUps, OnlyAWholeVideoBuysTheExtension) {
     EXPECT_FALSE(level.FindTarget(KButton));
 }
 
+TEST(PowerUps, ABombBoughtWithAVideoGoesOffOnceItHasBeenWatched) {
+    PowerUpLevel level{KBoard};
+    level.PressPowerUp("bomb");
+    level.WatchVideo();
+    level.Settle();
+    EXPECT_EQ(level.Board(), "BBBCCCDDD");
+    EXPECT_EQ(level.Stock(Bomb), 0);
+}
+
 TEST(PowerUps, RevertNeverBringsBackATileThatATapHasClearedMeanwhile) {
     for (const bool withOtherTile : {false, true}) {
         PowerUpLevel level{KBoard};
