@@ -22,9 +22,11 @@ constexpr int KGreetingClip = 0;
 constexpr int KPageTurnClip = 1;
 
 /// Low enough to stand over the top HUD and clear of the board.
-constexpr Vec2 KGroupSize{1060, 280};
-constexpr Vec2 KBubbleSize{790, 250};
-constexpr Vec2 KPortraitSize{260, 260};
+constexpr Vec2 KGroupSize{930, 280};
+constexpr Vec2 KBubbleSize{720, 250};
+constexpr Vec2 KPortraitSize{210, 210};
+/// At the top the castaway steps aside for the pause button.
+constexpr float KTopOffsetX = -68;
 
 AnchorPresets AnchorOf(DialogPosition position) {
     switch (position) {
@@ -73,8 +75,8 @@ TutorialView::TutorialView(Node& node, IAudioService& audio)
       _foreground(AddForeground(node)),
       _dialogGroupTransform(AddDialogGroup(_foreground)),
       _speechBubbleTransform(AddBubble(_dialogGroupTransform)),
-      _dialogueText(Kit::AddLabel(_speechBubbleTransform, "_dialogueText", {}, Theme::KBody.Sized(50),
-                                  Place::Fill({56, 36, 56, 48}))),
+      _dialogueText(Kit::AddLabel(_speechBubbleTransform, "_dialogueText", {}, Theme::KBody.Sized(46),
+                                  Place::Fill({44, 34, 44, 46}))),
       _tapToContinue(AddHint(_speechBubbleTransform)),
       _confirmationButton(Kit::AddTapArea<ReactiveButton>(_foreground, "_confirmationButton")),
       _raycastBlocker(Kit::AddTapBlocker(_foreground)) {
@@ -122,10 +124,11 @@ void TutorialView::SetDialogText(const std::string& text, DialogPosition positio
     _raycastBlocker.SetActive(true);
     _dialogAnimation.Kill();
     _dialogAnimation = Sequence{Transform()};
+    const Vec2 place{position == DialogPosition::Top ? KTopOffsetX : 0, static_cast<float>(y)};
     if (_dialogGroupTransform.Active())
-        TurnPage(static_cast<float>(y));
+        TurnPage(place);
     else
-        SlideBubbleIn(static_cast<float>(y));
+        SlideBubbleIn(place);
     _dialogAnimation.OnComplete([this] { _raycastBlocker.SetActive(false); });
 }
 
@@ -134,18 +137,18 @@ void TutorialView::FadeTo(float alpha) {
     _tween = Tweens::Fade(Transform(), alpha, KFadeDuration).SetEase(Ease::InOutSine);
 }
 
-void TutorialView::SlideBubbleIn(float y) {
+void TutorialView::SlideBubbleIn(Vec2 place) {
     _dialogGroupTransform.SetActive(true);
-    _dialogGroupTransform.SetAnchoredPosition({(KGroupSize.x + _canvas.Size().x) / 2, y});
+    _dialogGroupTransform.SetAnchoredPosition({(KGroupSize.x + _canvas.Size().x) / 2, place.y});
     _dialogueText.SetText(_text);
     _speechBubbleTransform.SetScale(0);
-    _dialogAnimation.Insert(0, Tweens::AnchoredMoveX(_dialogGroupTransform, 0, KMoveDuration));
+    _dialogAnimation.Insert(0, Tweens::AnchoredMoveX(_dialogGroupTransform, place.x, KMoveDuration));
     PopBubbleUp(KFirstPopTime, KGreetingClip);
 }
 
-void TutorialView::TurnPage(float y) {
+void TutorialView::TurnPage(Vec2 place) {
     _dialogAnimation.Insert(0, Tweens::Scale(_speechBubbleTransform, 0.0f, KShrinkDuration))
-        .Insert(0, Tweens::AnchoredMove(_dialogGroupTransform, {0, y}, KMoveDuration))
+        .Insert(0, Tweens::AnchoredMove(_dialogGroupTransform, place, KMoveDuration))
         .InsertCallback(KMoveDuration, [this] { _dialogueText.SetText(_text); });
     PopBubbleUp(KMoveDuration, KPageTurnClip);
 }

@@ -28,8 +28,8 @@ public:
 
 private:
     void FadeTo(float alpha);
-    void SlideBubbleIn(float y);
-    void TurnPage(float y);
+    void SlideBubbleIn(Vec2 place);
+    void TurnPage(Vec2 place);
     void PopBubbleUp(float time, int clipIndex);
 
     IAudioService& _audio;
