@@ -52,10 +52,14 @@ void PressAfterReading(Game& game, const std::string& target) {
     game.Settle();
 }
 
-void WinAndAwaitTheBuyOut(Game& game, int level) {
+void WinAtOnce(Game& game, int level) {
     Start(game, level);
     game.Resolve<ICheatLevelGoalModel>().CheatTriggerLevelWin();
     game.Press("LevelWinPanelView/_continueButton");
+}
+
+void WinAndAwaitTheBuyOut(Game& game, int level) {
+    WinAtOnce(game, level);
     ReadOnUntil(game, KBuyOutButton);
 }
 
@@ -72,6 +76,19 @@ TEST(QuestJourney, TheBoatBringsTheCastawayUntilTheIntroHasBeenSeenToItsEnd) {
     EXPECT_TRUE(game.FindTarget("SagaMapLevelView/1"));
     EXPECT_FALSE(game.FindTarget("SagaMapLevelView/2"));
     EXPECT_FALSE(game.FindTarget(KQuestButton));
+}
+
+TEST(QuestJourney, ReachingLevelThreeIntroducesTheQuestAndPointsAtItsPanel) {
+    Game game{SeasonedPlayer(0, R"({"Tutorial": {"TutorialProgress": {"13": false}}})")};
+    WinAtOnce(game, 2);
+    game.StepUntil([&] { return game.FindTarget("DialogsView/_forwardButton").has_value(); }, "the introduction");
+    ReadOnUntil(game, KQuestButton);
+    EXPECT_FALSE(game.FindTarget("SagaMapLevelView/3"));
+    PressAfterReading(game, KQuestButton);
+    EXPECT_TRUE(game.FindTarget("DialogsView/_forwardButton"));
+    PressAfterReading(game, "QuestsPanelView/_actionButton");
+    ReadOnUntil(game, KPlayButton);
+    EXPECT_EQ(game.TextOf("LevelInfoPanelView/_header"), " Level 3");
 }
 
 TEST(QuestJourney, TheMapFollowsADragGlidesAndStopsAtItsBounds) {
@@ -175,6 +192,15 @@ TEST(QuestJourney, BuyingOutTheLastQuestLeavesNoArrowAskingToCompleteIt) {
     PressAfterReading(game, KBuyOutButton);
     PressAfterReading(game, "LevelInfoPanelView/_closeButton");
     ReadOnUntil(game, KQuestButton);
+    EXPECT_TRUE(game.FindTarget("SagaMapLevelView/60"));
+}
+
+TEST(QuestJourney, WinningTheLastLevelPromisesMoreAndLeavesTheMapPlayable) {
+    Game game{SeasonedPlayer(0, R"({"Progress": {"CurrentLevel": 60, "HighestCompletedLevel": 59},
+        "Quests": {"Current": 5, "IsComplete": true, "ResourcesCollected": {"1": 8, "2": 8, "3": 6}}})")};
+    WinAtOnce(game, 60);
+    PressAfterReading(game, "ComingSoonView/_closeButton");
+    EXPECT_THAT(game.Panels(), testing::IsEmpty());
     EXPECT_TRUE(game.FindTarget("SagaMapLevelView/60"));
 }
 
