@@ -35,7 +35,7 @@ void Driver::Quit() {
     _engine->Quit();
     _engine.reset();
     _display.reset();
-    _clock = VirtualClock{_clock.UtcNow(), _clock.LocalOffset()};
+    _clock = VirtualClock{_clock.UtcNow(), _clock.LocalOffset(_clock.UtcNow())};
 }
 
 void Driver::Step(int frames) {

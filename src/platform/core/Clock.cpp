@@ -20,10 +20,10 @@ DateTime SystemClock::UtcNow() const {
     return DateTime::FromUnixTime({TicksNow<std::chrono::system_clock>()});
 }
 
-TimeSpan SystemClock::LocalOffset() const {
-    const std::time_t now = std::time(nullptr);
+TimeSpan SystemClock::LocalOffset(DateTime time) const {
+    const std::time_t seconds = time.UnixTime().Ticks / TimeSpan::KTicksPerSecond;
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&seconds, &local);
     return {local.tm_gmtoff * TimeSpan::KTicksPerSecond};
 }
 

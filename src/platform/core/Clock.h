@@ -2,6 +2,8 @@
 
 #include "platform/core/DateTime.h"
 
+#include <utility>
+
 namespace Driftwood {
 
 class IClock {
@@ -10,8 +12,8 @@ public:
 
     /// The wall clock, which the player can set forwards and back.
     virtual DateTime UtcNow() const = 0;
-    /// How far local time is ahead of UTC.
-    virtual TimeSpan LocalOffset() const = 0;
+    /// How far local time is ahead of UTC at that instant. Summer time changes it.
+    virtual TimeSpan LocalOffset(DateTime time) const = 0;
     /// Time since the application started; never runs backwards.
     virtual TimeSpan SinceStartup() const = 0;
 };
@@ -21,7 +23,7 @@ public:
     SystemClock();
 
     DateTime UtcNow() const override;
-    TimeSpan LocalOffset() const override;
+    TimeSpan LocalOffset(DateTime time) const override;
     TimeSpan SinceStartup() const override;
 
 private:
@@ -34,7 +36,7 @@ public:
     explicit VirtualClock(DateTime start, TimeSpan localOffset = {}) : _now(start), _localOffset(localOffset) {}
 
     DateTime UtcNow() const override { return _now; }
-    TimeSpan LocalOffset() const override { return _localOffset; }
+    TimeSpan LocalOffset(DateTime time) const override { return time < _offsetChange ? _earlierOffset : _localOffset; }
     TimeSpan SinceStartup() const override { return _sinceStartup; }
 
     void Advance(TimeSpan span) {
@@ -43,11 +45,17 @@ public:
     }
     /// As if the player had set the device's clock.
     void SetUtcNow(DateTime now) { _now = now; }
-    void SetLocalOffset(TimeSpan offset) { _localOffset = offset; }
+    /// Before `from`, the offset that was set last still holds.
+    void SetLocalOffset(TimeSpan offset, DateTime from = {}) {
+        _earlierOffset = std::exchange(_localOffset, offset);
+        _offsetChange = from;
+    }
 
 private:
     DateTime _now;
     TimeSpan _localOffset;
+    TimeSpan _earlierOffset;
+    DateTime _offsetChange;
     TimeSpan _sinceStartup;
 };
 

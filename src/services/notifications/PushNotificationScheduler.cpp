@@ -1,5 +1,8 @@
 #include "services/notifications/PushNotificationScheduler.h"
 
+#include "platform/Engine.h"
+#include "platform/core/Clock.h"
+
 namespace Driftwood {
 
 PushNotificationScheduler::PushNotificationScheduler(IPushNotificationService& service,
@@ -19,12 +22,19 @@ void PushNotificationScheduler::Initialize() {
 }
 
 void PushNotificationScheduler::ScheduleReminders() {
-    ScheduleIn(TimeSpan::FromDays(1), PushNotificationType::Inactive1d);
-    ScheduleIn(TimeSpan::FromDays(3), PushNotificationType::Inactive3d);
-    ScheduleIn(TimeSpan::FromDays(7), PushNotificationType::Inactive7d);
+    ScheduleIn(LocalDays(1), PushNotificationType::Inactive1d);
+    ScheduleIn(LocalDays(3), PushNotificationType::Inactive3d);
+    ScheduleIn(LocalDays(7), PushNotificationType::Inactive7d);
     if (!_energyModel.GetEnergyFull())
         ScheduleIn(TimeSpan::FromSeconds(_energyModel.GetSecondsLeftToFullRefill()),
                    PushNotificationType::LivesRefilled);
+}
+
+TimeSpan PushNotificationScheduler::LocalDays(int days) const {
+    const IClock& clock = Engine::Current().Clock();
+    const DateTime now = _timeProvider.UtcNow();
+    const DateTime later = now + TimeSpan::FromDays(days);
+    return later + clock.LocalOffset(now) - clock.LocalOffset(later) - now;
 }
 
 void PushNotificationScheduler::ScheduleIn(TimeSpan wait, PushNotificationType type) {

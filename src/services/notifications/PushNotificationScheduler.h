@@ -20,6 +20,8 @@ public:
 
 private:
     void ScheduleReminders();
+    /// Until the local clock shows the same time again, which a change to or from summer time shifts.
+    TimeSpan LocalDays(int days) const;
     void ScheduleIn(TimeSpan wait, PushNotificationType type);
 
     IPushNotificationService& _service;

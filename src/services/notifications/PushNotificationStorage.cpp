@@ -54,7 +54,7 @@ void PushNotificationStorage::Write() const {
     for (const auto& [type, record] : _scheduled)
         records.push_back({{"NotificationId", record.NotificationId},
                            {"NotificationType", type},
-                           {"FireTime", record.FireTime.ToString(engine.Clock().LocalOffset())}});
+                           {"FireTime", record.FireTime.ToString(engine.Clock().LocalOffset(record.FireTime))}});
     engine.Settings().SetString(KNotificationCachePrefKey, JsonText(records));
     engine.Settings().Save();
 }

@@ -34,10 +34,11 @@ TEST(PushNotifications, LeavingReplacesTheRemindersInLocalTime) {
     EXPECT_THAT(Remembered(game), SizeIs(3));
 
     SetClock(game, "2030-01-01T20:00:00+02:00");
+    game.Clock().SetLocalOffset(TimeSpan::FromMinutes(180), *DateTime::Parse("2030-01-06T00:00:00Z"));
     game.Resolve<IEnergyModel>().RemoveEnergy(3);
     game.Background(1);
     EXPECT_THAT(Remembered(game), ElementsAre("100@2030-01-02T20:00:00+02:00", "105@2030-01-04T20:00:00+02:00",
-                                              "110@2030-01-08T20:00:00+02:00", "200@2030-01-01T20:03:00+02:00"));
+                                              "110@2030-01-08T20:00:00+03:00", "200@2030-01-01T20:03:00+02:00"));
     EXPECT_THAT(game.Resolve<LocalNotificationCenter>().Scheduled(), SizeIs(4));
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* KService = "notifications";
 
 std::string LocalText(DateTime time) {
-    return time.ToString(Engine::Current().Clock().LocalOffset());
+    return time.ToString(Engine::Current().Clock().LocalOffset(time));
 }
 
 Json ToJson(const SentNotification& sent) {
