@@ -21,12 +21,14 @@ SceneManager& Scenes() {
 
 SceneManagementService::SceneManagementService(Container& container, ISavegameService& savegameService,
                                                IBlurService& blurService, IPauseService& pauseService,
-                                               IRaycastBlockerService& raycastBlockerService)
+                                               IRaycastBlockerService& raycastBlockerService,
+                                               IDialogsService& dialogsService)
     : _container(container),
       _savegameService(savegameService),
       _blurService(blurService),
       _pauseService(pauseService),
-      _raycastBlockerService(raycastBlockerService) {}
+      _raycastBlockerService(raycastBlockerService),
+      _dialogsService(dialogsService) {}
 
 Task<> SceneManagementService::LoadInitialScene(int sceneIndexToLoad, Node& rootCanvasGroup) {
     if (std::exchange(_loading, true)) co_return;
@@ -57,6 +59,8 @@ Task<> SceneManagementService::SwitchScenes(int toSceneIndex, BlurServiceMode bl
     const Task<> oldSceneGone = Scenes().Load(SceneIndex::Loading, LoadMode::Single);
     _savegameService.Save();
     co_await oldSceneGone;
+    // Dialogues outlive scenes, but this one was about the old scene.
+    _dialogsService.Abort();
     _blurService.SetBlurMode(blurServiceMode);
     // That drops this switch's own block too.
     _raycastBlockerService.ClearAll();

@@ -2,6 +2,7 @@
 
 #include "app/SavegameContextView.h"
 #include "foundation/camera/IBlurService.h"
+#include "foundation/dialogs/IDialogsService.h"
 #include "foundation/input/IRaycastBlockerService.h"
 #include "foundation/savegame/ISavegameService.h"
 #include "foundation/scenes/ISceneManagementService.h"
@@ -15,7 +16,8 @@ class LoadingScreenView;
 class SceneManagementService final : public Implements<ISceneManagementService>, public TaskOwner {
 public:
     SceneManagementService(Container& container, ISavegameService& savegameService, IBlurService& blurService,
-                           IPauseService& pauseService, IRaycastBlockerService& raycastBlockerService);
+                           IPauseService& pauseService, IRaycastBlockerService& raycastBlockerService,
+                           IDialogsService& dialogsService);
 
     void SwitchToGameplayScene() override { SwitchScenes(SceneIndex::Gameplay, BlurServiceMode::Blur).Forget(); }
     void SwitchToMainScene() override { SwitchScenes(SceneIndex::Main, BlurServiceMode::Darken).Forget(); }
@@ -34,6 +36,7 @@ private:
     IBlurService& _blurService;
     IPauseService& _pauseService;
     IRaycastBlockerService& _raycastBlockerService;
+    IDialogsService& _dialogsService;
     Subject<> _onSceneInitialized;
     bool _loading = false;
     Handle<SavegameContextView> _currentSavegameContext;

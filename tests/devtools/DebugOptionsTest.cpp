@@ -1,6 +1,7 @@
 #include "devtools/DebugPanel.h"
 #include "economy/ads/IAdService.h"
 #include "economy/iap/IIapCatalogue.h"
+#include "foundation/dialogs/IDialogsService.h"
 #include "foundation/settings/IPlayerPrefsManager.h"
 #include "platform/device/ISystem.h"
 #include "platform/device/debug/LocalDebugOptions.h"
@@ -213,6 +214,24 @@ TEST_F(DebugOptions, JumpBetweenLevelsAndComeAndGoWithTheScene) {
     game.Settle();
     EXPECT_EQ(game.Scene(), "Gameplay");
     EXPECT_EQ(progress()["CurrentLevel"], 60);
+}
+
+TEST_F(DebugOptions, AJumpLeavesNoDialogueBehind) {
+    Game game{SeasonedPlayer()};
+    auto& dialogs = game.Resolve<IDialogsService>();
+    DebugPanel panel{game};
+    game.Settle();
+    dialogs.DisplayDialog({"A page that nobody will finish reading"}, DialogCharacterPosition::Left).Forget();
+    panel.Open("Game").Press("NextLevel").Close();
+    ASSERT_EQ(game.Scene(), "Gameplay");
+    EXPECT_FALSE(dialogs.Showing());
+    EXPECT_FALSE(game.FindTarget("DialogsView/_forwardButton"));
+
+    const Task<> next = dialogs.DisplayDialog({"Hello"}, DialogCharacterPosition::Left);
+    game.Step(120);
+    game.Press("DialogsView/_forwardButton");
+    game.Step(120);
+    EXPECT_TRUE(next.Succeeded());
 }
 
 } // namespace

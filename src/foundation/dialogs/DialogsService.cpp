@@ -8,15 +8,24 @@ namespace Driftwood {
 Task<> DialogsService::DisplayDialog(std::vector<std::string> dialogPages, DialogCharacterPosition position) {
     _showing = true;
     const ScopeExit done{[this] { _showing = false; }};
-    co_await View().ShowDialog(position);
+    const CancellationToken aborted = _dialogDisposer.Token();
+    co_await WithCancellation(View().ShowDialog(position), aborted);
     for (const std::string& page : dialogPages) {
         const Sequence reveal = View().SetDialogText(page);
-        co_await NextValue(View().ForwardButton().OnButtonClicked());
+        const ScopeExit stopReveal{[&reveal] { reveal.Kill(); }};
+        co_await NextValue(View().ForwardButton().OnButtonClicked(), aborted);
         if (!reveal.IsPlaying()) continue;
         reveal.Complete();
-        co_await NextValue(View().ForwardButton().OnButtonClicked());
+        co_await NextValue(View().ForwardButton().OnButtonClicked(), aborted);
     }
-    co_await View().HideDialog();
+    co_await WithCancellation(View().HideDialog(), aborted);
+}
+
+void DialogsService::Abort() {
+    if (!_showing) return;
+    _dialogDisposer.Clear();
+    View().StopAnimations();
+    View().SetVisible(false);
 }
 
 DialogsView& DialogsService::View() {
