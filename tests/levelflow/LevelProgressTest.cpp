@@ -69,5 +69,13 @@ TEST(LevelProgress, ASavedLevelOutsideTheCatalogueIsBroughtIntoIt) {
     }
 }
 
+TEST(LevelProgress, WhoeverFinishedAShorterCatalogueGoesOnWithTheNewLevels) {
+    Game game{{.SaveData = ProgressAt(50, 50)}};
+    auto& progress = game.Resolve<ILevelProgressModel>();
+    progress.LevelComplete({.LevelNumber = progress.SelectedLevel().Value(), .Stars = 1});
+    EXPECT_EQ(progress.HighestCompletedLevel(), 51);
+    EXPECT_EQ(progress.CurrentLevel().Value(), 52);
+}
+
 } // namespace
 } // namespace Driftwood

@@ -10,8 +10,10 @@ namespace Driftwood {
 namespace {
 
 int PlayableCurrentLevel(const ProgressSavegame& savegame, int levelCount) {
-    if (savegame.CurrentLevel >= 1) return std::min(savegame.CurrentLevel, levelCount);
-    // Not simply level 1: if that has been won, winning it again would never move the player on.
+    // Whoever wins the last level stays on it, and a later catalogue may be longer.
+    const bool wasLastLevel = savegame.CurrentLevel == savegame.HighestCompletedLevel;
+    if (savegame.CurrentLevel >= 1 && !wasLastLevel) return std::min(savegame.CurrentLevel, levelCount);
+    // The first level that has not been won: a replay would never move the player on.
     return std::clamp(savegame.HighestCompletedLevel, 0, levelCount - 1) + 1;
 }
 
