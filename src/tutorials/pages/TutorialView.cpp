@@ -22,11 +22,11 @@ constexpr int KGreetingClip = 0;
 constexpr int KPageTurnClip = 1;
 
 /// Low enough to stand over the top HUD and clear of the board.
-constexpr Vec2 KGroupSize{930, 280};
-constexpr Vec2 KBubbleSize{720, 250};
+constexpr Vec2 KGroupSize{904, 280};
+constexpr Vec2 KBubbleSize{700, 250};
 constexpr Vec2 KPortraitSize{210, 210};
 /// At the top the castaway steps aside for the pause button.
-constexpr float KTopOffsetX = -68;
+constexpr float KTopOffsetX = -60;
 
 AnchorPresets AnchorOf(DialogPosition position) {
     switch (position) {
@@ -58,8 +58,9 @@ Node& AddBubble(Node& group) {
     return bubble;
 }
 
+/// It sits on the bubble's lower edge, so that it covers neither tiles nor power-ups.
 Node& AddHint(Node& bubble) {
-    Node& hint = Kit::AddImage(bubble, "ui/pill", Place::Bottom({0, -46}, {420, 76})).Transform();
+    Node& hint = Kit::AddImage(bubble, "ui/pill", Place::Bottom({0, 4}, {420, 76})).Transform();
     Kit::AddLabel(hint, "_tapToContinue", Localize("tutorial_tap_to_continue"), Theme::KNumber.Sized(42),
                   Place::Fill({30, 8, 50, 8}));
     Kit::AddIcon(hint, "icons/hand", Place::Right({6, -14}, {100, 100})).Transform().Add<FloatAnimation>(8.0f, 6.0f);
@@ -76,7 +77,7 @@ TutorialView::TutorialView(Node& node, IAudioService& audio)
       _dialogGroupTransform(AddDialogGroup(_foreground)),
       _speechBubbleTransform(AddBubble(_dialogGroupTransform)),
       _dialogueText(Kit::AddLabel(_speechBubbleTransform, "_dialogueText", {}, Theme::KBody.Sized(46),
-                                  Place::Fill({44, 34, 44, 46}))),
+                                  Place::Fill({36, 34, 36, 46}))),
       _tapToContinue(AddHint(_speechBubbleTransform)),
       _confirmationButton(Kit::AddTapArea<ReactiveButton>(_foreground, "_confirmationButton")),
       _raycastBlocker(Kit::AddTapBlocker(_foreground)) {
