@@ -6,8 +6,8 @@
 namespace Driftwood {
 namespace {
 
-constexpr float KBigHeight = 840;
-constexpr float KSmallHeight = 620;
+constexpr float KBigHeight = 900;
+constexpr float KSmallHeight = 700;
 constexpr float KButtonWidth = 600;
 
 } // namespace
@@ -16,11 +16,11 @@ RevivePanelView::RevivePanelView(Node& node, const PanelConfigs& panels)
     : PanelView(node, panels.Pop),
       _frame(AddFrame(KBigHeight, {}, "_headerText")),
       _reviveButton(Kit::AddButton<ReactiveButton>(_frame.Paper, "_reviveButton", {.Text = ""},
-                                                   Place::Top({0, -446}, {KButtonWidth, 186}))),
+                                                   Place::Top({0, -490}, {KButtonWidth, 220}))),
       _adButton(Kit::AddButton<AdReactiveButton>(
           _frame.Paper, "_adButton",
           {.Face = Kit::ButtonColor::Blue, .Text = Localize("revive_for_video"), .Icon = "icons/video"},
-          Place::Top({0, -670}, {KButtonWidth, Theme::KButtonSize.y}))) {
+          Place::Top({0, -716}, {KButtonWidth, Theme::KButtonSize.y}))) {
     Kit::AddIcon(_frame.Paper, "panels/revive", Place::Top({-270, -240}, Vec2::All(200)))
         .Transform()
         .Add<FloatAnimation>(6.0f, 3.0f);
