@@ -33,12 +33,17 @@ ParticleSettings FuseSparks() {
 }
 
 Node& AddWarningPulse(Node& parent) {
-    SpriteRenderer& ring = AddSprite(parent, "effects/ring");
-    const auto pose = [&ring](float t) {
-        ring.Transform().SetScale(Lerp(0.3f, 0.66f, t));
-        ring.SetColor(Theme::KCoral.WithAlpha(1 - t * t));
+    Node& pulse = parent.AddChild();
+    SpriteRenderer& glow = AddSprite(pulse, "effects/glow");
+    SpriteRenderer& ring = AddSprite(pulse, "effects/ring");
+    const auto pose = [&glow, &ring](float t) {
+        constexpr Color KAlarm{1, 0.12f, 0.06f, 1};
+        glow.Transform().SetScale(Lerp(1.3f, 0.9f, t));
+        glow.SetColor(KAlarm);
+        ring.Transform().SetScale(Lerp(0.4f, 0.9f, t));
+        ring.SetColor(KAlarm.WithAlpha(1 - t * t));
     };
-    return ring.Transform().Add<Animator>(Animator::Clip{.Duration = 0.55f, .Pose = pose}).Transform();
+    return pulse.Add<Animator>(Animator::Clip{.Duration = 0.55f, .Pose = pose}).Transform();
 }
 
 } // namespace
