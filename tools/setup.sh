@@ -4,7 +4,7 @@ packages=(
     ca-certificates clang-19 clang-format-19 clang-tidy-19 lld-19 llvm-19 libclang-rt-19-dev
     cmake ninja-build ccache pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-    nlohmann-json3-dev libfmt-dev libmd-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libfmt-dev libmd-dev libcli11-dev libgtest-dev libgmock-dev
     sox fluidsynth fluidr3mono-gm-soundfont
 )
 # Node.js often comes from elsewhere than Debian; any recent one will do.

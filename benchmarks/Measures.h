@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace Driftwood {
+
+/// What one scenario has measured, by name. Times are in milliseconds.
+using Figures = std::map<std::string, double>;
+
+/// The processor time that all threads of this process have had. Waiting for a busy machine doesn't count.
+inline double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+inline double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+inline double Percentile(std::vector<double> samples, size_t percent) {
+    std::ranges::sort(samples);
+    return samples.at((samples.size() - 1) * percent / 100);
+}
+
+} // namespace Driftwood
