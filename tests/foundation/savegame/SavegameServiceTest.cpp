@@ -1,12 +1,5 @@
 #include "foundation/savegame/SavegameService.h"
-#include "app/BindingExtensions.h"
-#include "app/installers/ConfigInstaller.h"
-#include "app/installers/Installers.h"
-#include "foundation/logging/Logger.h"
-#include "foundation/providers/PlatformProvider.h"
-#include "foundation/savegame/Migrations.h"
-#include "foundation/settings/PlayerPrefsManager.h"
-#include "foundation/time/TimeProvider.h"
+#include "support/SavegameBindings.h"
 #include "support/TestEngine.h"
 
 namespace Driftwood {
@@ -28,15 +21,7 @@ protected:
     /// Loads the files as a new start would. Nothing is written until the test saves.
     ISavegameService& Load() {
         _errors.clear();
-        Container& container = _engine.AddContext().GetContainer();
-        _configuration.InstallBindings(container);
-        BindInterfacesToInstance(container, PlatformProvider::Instance());
-        BindInterfacesToInstance(container, PlayerPrefsManager::Instance());
-        BindInterfacesAsSingleTo<TimeProvider>(container);
-        container.BindInstance<ILogger>(Logger::Instance());
-        SavegameMigrations::InstallBindings(container);
-        SavegameServiceInstaller::InstallBindings(container);
-        return container.Resolve<ISavegameService>();
+        return LoadSavegame(_engine.AddContext().GetContainer(), _configuration);
     }
 
     /// A whole savegame with that many coins, changed by a merge patch.
