@@ -100,7 +100,7 @@ TEST_F(Tweening, AKeptTweenTurnsAroundAndReplays) {
 
 TEST_F(Tweening, AdditiveTweensAddUpAndPunchesAndYoyosReturn) {
     Tweens::LocalMoveBy(Target, {10, 0}, 0.3f);
-    Tweens::LocalMoveBy(Target, {5, 0}, 0.5f).SetDelay(0.1f);
+    Tweens::LocalMoveBy(Target, {5, 0}, 0.5f);
     Tweens::LocalMoveBy(Target, {100, 0}, 0.2f).SetYoyoLoops(2);
     Tweens::PunchScale(Target, {1, 1}, 0.5f, 10, 1);
     Host.Step(3);
@@ -115,8 +115,7 @@ TEST(Easing, FollowsTheUsualCurves) {
         Easing Curve;
         float AtAQuarter;
     } cases[] = {{Ease::InSine, 0.0761f},   {Ease::OutQuad, 0.4375f}, {Ease::InOutCubic, 0.0625f},
-                 {Ease::OutQuart, 0.6836f}, {Ease::InBack, -0.0641f}, {{Ease::OutBack, 3}, 1.0f},
-                 {Ease::OutBounce, 0.4727f}};
+                 {Ease::OutQuart, 0.6836f}, {Ease::InBack, -0.0641f}, {{Ease::OutBack, 3}, 1.0f}};
     for (const auto& [curve, expected] : cases) EXPECT_NEAR(curve(0.25f), expected, 1e-3);
 }
 

@@ -125,10 +125,6 @@ void ConfigReader::ReadInto(Vec2Int& value) const {
     value = {Get<int>("x"), Get<int>("y")};
 }
 
-void ConfigReader::ReadInto(Vec3Int& value) const {
-    value = {Get<int>("x"), Get<int>("y"), Get<int>("z")};
-}
-
 void ConfigReader::ReadInto(Color& value) const {
     const auto color = Color::Parse(As<std::string>());
     if (!color) Fail("expected a colour as #RRGGBB or #RRGGBBAA");

@@ -78,7 +78,6 @@ private:
     void ReadInto(Vec2& value) const;
     void ReadInto(Vec3& value) const;
     void ReadInto(Vec2Int& value) const;
-    void ReadInto(Vec3Int& value) const;
     void ReadInto(Color& value) const;
     void ReadInto(Sprite& value) const;
 

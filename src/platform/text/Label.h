@@ -14,9 +14,6 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
-    void SetOutlineColor(Color color) { _style.Outline = color; }
-    /// How much of its rectangle the text covers.
-    Vec2 TextSize() { return LayoutFor(Transform().Size()).Size; }
 
     void Draw(DrawList& list, const Projection& projection) override;
 

@@ -8,17 +8,10 @@ namespace Driftwood {
 namespace {
 
 // After Linear, the enumeration lists each family with each direction.
-enum Family { Sine, Quad, Cubic, Quart, Back, Bounce };
+enum Family { Sine, Quad, Cubic, Quart, Back };
 enum Direction { In, Out, InOut };
-constexpr std::array<std::string_view, 6> KFamilies{"Sine", "Quad", "Cubic", "Quart", "Back", "Bounce"};
+constexpr std::array<std::string_view, 5> KFamilies{"Sine", "Quad", "Cubic", "Quart", "Back"};
 constexpr std::array<std::string_view, 3> KDirections{"In", "Out", "InOut"};
-
-float BounceOut(float t) {
-    const auto arc = [t](float middle, float low) {
-        return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + low;
-    };
-    return std::min({arc(0, 0), arc(1.5f, 0.75f), arc(2.25f, 0.9375f), arc(2.625f, 0.984375f)});
-}
 
 } // namespace
 
@@ -62,8 +55,7 @@ float Easing::EaseIn(float t) const {
     case Quad: return t * t;
     case Cubic: return t * t * t;
     case Quart: return t * t * t * t;
-    case Back: return t * t * ((_overshoot + 1) * t - _overshoot);
-    default: return 1 - BounceOut(1 - t);
+    default: return t * t * ((_overshoot + 1) * t - _overshoot);
     }
 }
 

@@ -17,7 +17,6 @@ enum class Ease {
     InCubic, OutCubic, InOutCubic,
     InQuart, OutQuart, InOutQuart,
     InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
     // clang-format on
 };
 

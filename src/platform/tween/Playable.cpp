@@ -18,15 +18,12 @@ void Playable::Seek(float position) {
     Position = atEnd ? Total() : std::max(position, 0.0f);
     if (!atEnd) Completed = false;
     if (!_begun) {
-        if (position < Delay) return;
         _begun = true;
         if (OnPlay) RunGuarded(OnPlay);
         if (!IsAlive()) return;
     }
 
-    const float loops = atEnd          ? static_cast<float>(Loops)
-                        : Length() > 0 ? std::max(Position - Delay, 0.0f) / Length()
-                                       : 0;
+    const float loops = atEnd ? static_cast<float>(Loops) : Length() > 0 ? Position / Length() : 0;
     const float progress = 1 - std::abs(1 - std::fmod(loops, 2.0f));
     if (!Show(progress) || !atEnd || std::exchange(Completed, true)) return;
     Playing = false;
@@ -90,7 +87,7 @@ bool Timeline::Show(float progress) {
         if (!IsAlive()) return false;
         if (wasPlaying && !Playing) {
             _shownTime = start;
-            Position = Delay + start;
+            Position = start;
             return false;
         }
     }

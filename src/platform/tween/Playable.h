@@ -12,8 +12,8 @@ public:
     Playable(Node& target, Ease ease) : Target(target), Curve(ease) {}
     virtual ~Playable() = default;
 
-    /// From the start of its delay to its end, in its own time.
-    float Total() const { return Delay + Length() * static_cast<float>(Loops); }
+    /// All its loops together, in its own time.
+    float Total() const { return Length() * static_cast<float>(Loops); }
     bool IsAlive() const { return !Killed && Target; }
 
     void Seek(float position);
@@ -24,7 +24,6 @@ public:
 
     Handle<Node> Target;
     Easing Curve;
-    float Delay = 0;
     float TimeScale = 1;
     int Loops = 1;
     bool Unscaled = false;

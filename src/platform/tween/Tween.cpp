@@ -22,7 +22,6 @@ Tween Tween::With(T Playable::* setting, T value) const {
 
 // clang-format off
 Tween Tween::SetEase(const Easing& easing) const { return With(&Playable::Curve, easing); }
-Tween Tween::SetDelay(float seconds) const { return With(&Playable::Delay, seconds); }
 Tween Tween::SetYoyoLoops(int loops) const { return With(&Playable::Loops, loops); }
 Tween Tween::SetTimeScale(float scale) const { return With(&Playable::TimeScale, scale); }
 Tween Tween::SetUnscaled() const { return With(&Playable::Unscaled, true); }

@@ -23,7 +23,6 @@ public:
 
     /// OutQuad unless set; linear for punches and sequences.
     Tween SetEase(const Easing& easing) const;
-    Tween SetDelay(float seconds) const;
     /// Plays that many times, each time in the other direction. Not for sequences.
     Tween SetYoyoLoops(int loops) const;
     Tween SetTimeScale(float scale) const;
@@ -31,7 +30,7 @@ public:
     Tween SetUnscaled() const;
     /// Survives its completion, to be rewound or played backwards.
     Tween KeepAlive() const;
-    /// When it begins to move: after its delay, and again after every rewind.
+    /// When it begins to move, and again after every rewind.
     Tween OnPlay(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 

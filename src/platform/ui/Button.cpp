@@ -14,12 +14,6 @@ void Button::SetIsInteractable(bool interactable) {
     DoStateTransition();
 }
 
-void Button::SetSprites(Sprite normal, Sprite pressed) {
-    _parts.Normal = normal;
-    _parts.Pressed = pressed;
-    DoStateTransition();
-}
-
 void Button::OnPointerClick(const PointerEventData&) {
     if (_interactable) _onClick.Publish();
 }

@@ -33,7 +33,6 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetIsInteractable(bool interactable);
     const ButtonParts& Parts() const { return _parts; }
-    void SetSprites(Sprite normal, Sprite pressed);
 
     void OnPointerDown(const PointerEventData&) override { SetPressed(true); }
     void OnPointerUp(const PointerEventData&) override { SetPressed(false); }

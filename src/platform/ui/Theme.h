@@ -9,7 +9,6 @@ namespace Driftwood::Theme {
 inline constexpr Vec2 KReferenceResolution{1080, 1920};
 
 inline constexpr Color KWater = Color::Hex(0x35C9D0);
-inline constexpr Color KDeepWater = Color::Hex(0x0B5468);
 inline constexpr Color KSand = Color::Hex(0xF6DDA0);
 inline constexpr Color KLeaf = Color::Hex(0x2E9B4B);
 inline constexpr Color KWood = Color::Hex(0xD9953F);
