@@ -38,7 +38,7 @@ Item Item::Read(const ConfigReader& reader) {
 }
 
 std::string Item::Name() const {
-    const std::string kind = ToString(ItemType);
+    std::string kind = ToString(ItemType);
     switch (ItemType) {
     case ItemType::Currencies: return kind + " " + ToString(CurrencyType);
     case ItemType::PowerUps: return kind + " " + ToString(PowerUpType);

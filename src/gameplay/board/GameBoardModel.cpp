@@ -79,6 +79,7 @@ void GameBoardModel::ReShuffleBoard() {
     constexpr int KReach = 6;
     const std::vector<ITileModel*> tiles = MatchableTiles();
     std::vector<int> sorted;
+    sorted.reserve(tiles.size());
     for (const ITileModel* tile : tiles) sorted.push_back(tile->SubType());
     std::ranges::sort(sorted);
     std::vector<int> pool;
