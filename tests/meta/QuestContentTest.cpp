@@ -1,6 +1,9 @@
 #include "economy/items/ItemCatalog.h"
+#include "economy/shop/ShopConfig.h"
 #include "gameplay/level/LevelsConfig.h"
 #include "gameplay/powerups/PowerUpType.h"
+#include "gameplay/powerups/PowerUpsConfig.h"
+#include "meta/map/SagaMapLayout.h"
 #include "meta/quests/QuestsConfig.h"
 #include "support/Refusal.h"
 #include "tutorials/pages/TutorialConfig.h"
@@ -51,6 +54,23 @@ TEST_F(QuestContent, NoQuestGivesAPowerUpThatItsTutorialWouldTakeAway) {
             const TutorialId tutorial = ToTutorialId(item.PowerUpType);
             EXPECT_LE(LevelOf(_tutorials.GetTutorialSettings(tutorial)), quest.ReachLevelNumber) << id;
         }
+}
+
+TEST_F(QuestContent, OffersWaitForEveryPowerUpsTutorialAndAPowerUpIsPaidOutSingly) {
+    const ShopConfig shop{ConfigReader::Open("shop")};
+    const PowerUpsConfig powerUps{ConfigReader::Open("power_ups"), _items};
+    const int offersLevel = LevelOf(_tutorials.GetTutorialSettings(shop.UnlockOffersAfterTutorialId()));
+    for (const auto& [type, powerUp] : powerUps.PowerUps()) {
+        EXPECT_LE(LevelOf(_tutorials.GetTutorialSettings(ToTutorialId(type))), offersLevel);
+        EXPECT_THAT(powerUp.DefaultPayout, testing::ElementsAre(testing::Field(&ItemDto::Amount, 1)));
+    }
+}
+
+TEST_F(QuestContent, TheMapHasNoNodeWithoutALevel) {
+    const SagaMapLayout map{ConfigReader::Open("saga_map_layout"), _levels, _quests};
+    size_t nodes = 0;
+    for (const SagaMapLayout::Chapter& chapter : map.Chapters) nodes += chapter.Levels.size();
+    EXPECT_EQ(nodes, _levels.LevelCount());
 }
 
 TEST_F(QuestContent, TheFirstQuestIsTheOneThatMigratedSavegamesHold) {
