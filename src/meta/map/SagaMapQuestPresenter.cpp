@@ -82,7 +82,11 @@ void SagaMapQuestPresenter::MarkComplete(int questId) {
 
 void SagaMapQuestPresenter::AllowRedecorating(int questId) {
     BuildingOf(questId).SetIsInteractable(true);
-    BuildingOf(questId).OnClick().Subscribe(_disposer, [this, questId] { _decorations.Show(questId); });
+    BuildingOf(questId).OnClick().Subscribe(_disposer, [this, questId] {
+        _decorations.Show(questId);
+        // The picker would cover a building that stands low on the screen.
+        FlyTo(_view.QuestPOIs().At(questId)->CameraFocusBuilding().y).Forget();
+    });
 }
 
 void SagaMapQuestPresenter::PlaceFog(int questId) {
