@@ -49,6 +49,7 @@ struct TutorialInstaller { static void InstallBindings(Container& container); };
 struct MatchBarInstaller { static void InstallBindings(Container& container); };
 struct ScoreSystemInstaller { static void InstallBindings(Container& container); };
 struct ComboInstaller { static void InstallBindings(Container& container); };
+struct StarInstaller { static void InstallBindings(Container& container); };
 
 // clang-format on
 

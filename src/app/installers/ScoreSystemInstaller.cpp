@@ -4,13 +4,12 @@
 #include "gameplay/score/ScoreHudPresenter.h"
 #include "gameplay/score/ScoreModel.h"
 #include "gameplay/score/ScoreSystemFacade.h"
-#include "gameplay/score/StarModel.h"
 
 namespace Driftwood {
 
 void ScoreSystemInstaller::InstallBindings(Container& container) {
     ComboInstaller::InstallBindings(container);
-    BindInterfacesAsSingleTo<StarModel>(container);
+    StarInstaller::InstallBindings(container);
     BindInterfacesAsSingleTo<ScoreModel>(container);
     BindInterfacesAsSingleTo<ScoreHudPresenter>(container);
     BindAsSingle<ScoreSystemFacade>(container);
