@@ -44,7 +44,7 @@ struct Panels : testing::Test {
         Root.BindInstance(Configs);
         BindInterfacesToInstance(Root, Sounds);
         BindInterfacesToInstance(Root, PlayerPrefsManager::Instance());
-        BindInterfacesAsSingleTo<TransientLogger>(Root, Container::Lifetime::Transient);
+        BindInterfacesAsTransientTo<TransientLogger>(Root);
         BindAsSingle<GameCameraView>(Root);
         BindPrefab<RaycastBlockerView>(Root);
         BindAll<AudioPlayer, AudioService, BlurService, RaycastBlockerService, PanelManagementService, DialogsService,

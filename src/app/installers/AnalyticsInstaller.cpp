@@ -14,12 +14,7 @@ void AnalyticsInstaller::InstallBindings(Container& container) {
     BindInterfacesAsSingleTo<AdsTrackingModel>(container);
     BindInterfacesAsSingleTo<TransactionTrackingModel>(container);
     BindInterfacesAsSingleTo<SessionTrackingModel>(container);
-    container.BindTo<LoadingTimeService, ILoadingTimeService>(
-        [](Container& home) -> LoadingTimeService& {
-            home.Inject(LoadingTimeService::Instance());
-            return LoadingTimeService::Instance();
-        },
-        Container::Lifetime::Eager);
+    BindInterfacesToInjectedInstance(container, LoadingTimeService::Instance());
 }
 
 } // namespace Driftwood

@@ -11,7 +11,7 @@
 namespace Driftwood {
 
 void MainScreenPrefabInstaller::InstallBindings(Container& container) {
-    BindPrefab<SagaActiveLevelEffect>(container);
+    BindInterfacesToPrefab<SagaActiveLevelEffect>(container);
     BindParticleEffectPool<SagaLevelUnlockEffect>(container);
 
     BindViewPool<LevelInfoPanelView>(container);

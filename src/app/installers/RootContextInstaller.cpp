@@ -48,7 +48,7 @@ void RootContextInstaller::InstallBindings(Container& container) {
     BindInterfacesToInstance(container, PlayerPrefsManager::Instance());
     BindInterfacesToInstance(container, FirebaseService::Instance());
     BindInterfacesToInstance(container, LevelEditorTestService::Instance());
-    BindInterfacesAsSingleTo<TransientLogger>(container, Container::Lifetime::Transient);
+    BindInterfacesAsTransientTo<TransientLogger>(container);
     BindAsSingle<LocalStore>(container);
     BindAsSingle<LocalAdMediation>(container);
     BindAsSingle<LocalAttribution>(container);
