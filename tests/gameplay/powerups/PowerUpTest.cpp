@@ -47,20 +47,39 @@ TEST(PowerUps, AClickIsRefusedWithNothingToActOnAndIgnoredWhileTilesFly) {
 }
 
 TEST(PowerUps, CoinsBuyOneUseOrOpenTheShop) {
-    PowerUpLevel level{KBoard};
-    level.TapTiles({0, 3, 1});
-    level.SetCoins(39);
-    level.PressPowerUp("revert");
-    level.Press("ShopPanelView/_closeButton");
-    level.Settle();
-    EXPECT_EQ(level.Bar(), "AAB");
+    const struct {
+        const char* name;
+        int price;
+        const char* expectedBar;
+        /// In any order.
+        std::string expectedBoard;
+        bool dealtAnew;
+    } cases[] = {
+        // The last in the bar goes back, not the last one tapped.
+        {"revert", 40, "AA", "ABBBCCCDDDEEEFFF", false},
+        {"shuffle", 60, "AAB", "ABBCCCDDDEEEFFF", true},
+    };
+    for (const auto& [name, price, expectedBar, expectedBoard, dealtAnew] : cases) {
+        SCOPED_TRACE(name);
+        PowerUpLevel level{"AAABBBCCCDDDEEEFFF"};
+        level.TapTiles({0, 3, 1});
+        const std::string board = level.Board();
+        level.SetCoins(price - 1);
+        level.PressPowerUp(name);
+        level.Press("ShopPanelView/_closeButton");
+        level.Settle();
+        EXPECT_EQ(level.Bar(), "AAB");
+        EXPECT_EQ(level.Board(), board);
 
-    level.SetCoins(40);
-    level.PressPowerUp("revert");
-    level.Settle();
-    EXPECT_EQ(level.Bar(), "AA") << "the last in the bar goes back, not the last one tapped";
-    EXPECT_EQ(level.Coins(), 0);
-    EXPECT_EQ(level.Stock(Revert), 0);
+        level.SetCoins(price);
+        level.PressPowerUp(name);
+        level.Settle();
+        EXPECT_EQ(level.Bar(), expectedBar);
+        EXPECT_THAT(level.Board(), testing::UnorderedElementsAreArray(expectedBoard));
+        if (dealtAnew) EXPECT_NE(level.Board(), board);
+        EXPECT_EQ(level.Coins(), 0);
+        for (const PowerUpType any : {Revert, Shuffle, Bomb, MatchBarExtension}) EXPECT_EQ(level.Stock(any), 0);
+    }
 }
 
 TEST(PowerUps, OnlyAWholeVideoBuysTheExtension) {
@@ -118,6 +137,30 @@ TEST(PowerUps, ShuffleDealsTheBoardAnewAndLeavesEveryTileTappable) {
     EXPECT_NE(level.Board(), before);
     EXPECT_THAT(level.Board(), testing::UnorderedElementsAreArray(before));
     for (const ITileModel* tile : level.BoardTiles()) EXPECT_TRUE(level.TapPointOf(*tile)) << tile->Id();
+}
+
+TEST(PowerUps, TheBombButtonBouncesAfterFiveIdleSecondsOnceATurnHasBeenTaken) {
+    PowerUpLevel level{KBoard};
+    const auto heightOf = [&](const std::string& name) { return level.FindTarget("PowerUpBarView/_" + name)->y; };
+    const float bombAtRest = heightOf("bombPowerUpButtonView");
+    const float revertAtRest = heightOf("revertPowerUpButtonView");
+    const auto secondsUntilTheBombMoves = [&](double seconds) {
+        for (int frame = 1; frame <= seconds * 60; ++frame) {
+            level.Step();
+            EXPECT_EQ(heightOf("revertPowerUpButtonView"), revertAtRest);
+            if (heightOf("bombPowerUpButtonView") != bombAtRest) return frame / 60.0;
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(secondsUntilTheBombMoves(12), -1) << "no bounce before the first turn";
+
+    level.TapTile(0);
+    EXPECT_NEAR(secondsUntilTheBombMoves(6), 5, 0.1);
+    level.Step(30);
+    EXPECT_EQ(heightOf("bombPowerUpButtonView"), bombAtRest);
+    level.Step(4 * 60);
+    level.TapTile(1);
+    EXPECT_NEAR(secondsUntilTheBombMoves(6), 5, 0.1) << "a turn puts the next bounce off";
 }
 
 TEST(PowerUps, TheBombCompletesOneTriple) {
