@@ -25,6 +25,7 @@ public:
                            const ITutorialModelPool& tutorialModelPool,
                            const IAnimationProgressModel& animationProgressModel,
                            ICountdownTimerFactory& countdownTimerFactory);
+    // Virtual, so that its factory's container can find the whole object when it releases it.
     virtual ~PowerUpButtonPresenter() = default;
 
 private:
