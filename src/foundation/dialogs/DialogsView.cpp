@@ -6,7 +6,8 @@ namespace Driftwood {
 namespace {
 
 constexpr float KWait = 0.1f;
-constexpr Vec2 KBubbleSize{1000, 340};
+constexpr float KBubbleMargin = 40;
+constexpr float KBubbleHeight = 340;
 constexpr float KBubbleY = 230;
 
 /// `side` is -1 for the left and 1 for the right. The picture faces left.
@@ -17,7 +18,9 @@ Node& AddCharacter(Node& parent, float side) {
 }
 
 Label& AddBubble(Node& parent) {
-    Node& bubble = Kit::AddImage(parent, "ui/bubble", Place::Bottom({0, KBubbleY}, KBubbleSize)).Transform();
+    // As wide as the screen, so that on wide screens the corner buttons of the HUD don't peek out beside it.
+    const Place place{{0, KBubbleY}, {-2 * KBubbleMargin, KBubbleHeight}, {0, 0}, {1, 0}};
+    Node& bubble = Kit::AddImage(parent, "ui/bubble", place).Transform();
     Kit::AddIcon(bubble, "icons/arrow", Place::BottomRight({-80, 66}, {80, 80}))
         .Transform()
         .Add<FloatAnimation>(8.0f, 6.0f);
