@@ -36,8 +36,12 @@ TEST(Logging, ATagColoursTheMessageAndADisabledLoggerSaysNothing) {
     logger.SetTag("Animation").Error("a", "b");
     logger.SetIsEnabled(false);
     logger.Error("unheard");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: [<color=#D6B6B6>Animation</color>] a\nb\n");
-    EXPECT_THAT(heard, ElementsAre("unprinted|", "[<color=#D6B6B6>Animation</color>] a|b"));
+    // A consumer that is handed the global logger by mistake logs untagged, and is told so.
+    EXPECT_EQ(&Logger::Instance().SetTag("Animation"), &Logger::Instance());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: [<color=#D6B6B6>Animation</color>] a\nb\n"
+                                                      "error: Use a transient logger if you want to set a tag\n");
+    EXPECT_THAT(heard, ElementsAre("unprinted|", "[<color=#D6B6B6>Animation</color>] a|b",
+                                   "Use a transient logger if you want to set a tag|"));
 }
 
 TEST(EmailUtility, TheTextsCannotAddFieldsToTheLink) {

@@ -173,6 +173,23 @@ TEST_F(Panels, ASceneThatGoesMidTransitionLeavesNoBlockAndNoPanel) {
     EXPECT_EQ(AfterATap(), "");
 }
 
+TEST_F(Panels, APresenterRegistersOnceAndAnotherOfItsTypeIsRefused) {
+    auto& presenter = Root.Resolve<SheetPresenter<B>>();
+    Disposer lifetime;
+    Registry().Register(presenter, lifetime);
+    lifetime.Dispose();
+    Registry().Open<B>();
+    EXPECT_EQ(Settled(), "B");
+
+    Disposer other;
+    SheetPresenter<B> rival{Root.Resolve<IViewPool<B>>(), other};
+    EXPECT_THROW(Registry().Register(rival, other), std::logic_error);
+    other.Dispose();
+    EXPECT_EQ(AfterATap(), "");
+    Registry().Open<B>();
+    EXPECT_EQ(Settled(), "B");
+}
+
 TEST_F(Panels, TheBlockerStaysUpUntilItsLastLiveIdIsGone) {
     auto& blocker = Root.Resolve<IRaycastBlockerService>();
     const int dropped = blocker.Block();
