@@ -24,7 +24,6 @@ public:
     /// The colour that the button has while it is interactable.
     void SetColor(Color color);
     void SetTextColor(Color color);
-    void SetSoundOnClick(SfxClipType sound) { _soundOnClick = sound; }
 
     void OnPointerClick(const PointerEventData& event) override;
 
