@@ -6,7 +6,7 @@ import path from 'node:path';
 const [sources, baked] = process.argv.slice(2);
 
 /** Names that the code puts together. The first group of a pattern is the part that it spells out. */
-const composed = [/^(ui\/(?:button|round)_)/, /^inline\/(.+)/, /^(brush_)\d$/];
+const composed = [/^inline\/(.+)/, /^(brush_)\d$/];
 
 const read = (file) => fs.readFileSync(file, 'utf8');
 const readJson = (...parts) => JSON.parse(read(path.join(...parts)));
@@ -23,9 +23,35 @@ const sprites = Object.keys(readJson(baked, 'atlas.json').sprites);
 const terms = filesIn(path.join(baked, 'text/en')).flatMap((file) => Object.keys(readJson(file)));
 const clips = Object.keys(readJson(baked, 'audio/clips.json').clips);
 
-const isUsed = (name) => named.has(name) || composed.some((pattern) => named.has(name.match(pattern)?.[1]));
+// Kit::BuildButton puts a button's sprites together from its look: the shape, the face's colour (green unless the
+// look names one) with its pressed state, and the grey of a disabled button. A look is a designated initializer. A
+// round button spells its face in its look; a square one may take it from a variable, spelled where that gets it.
+const looks = captures(code, /(\{\s*\.(?:Face|Text|Icon|Round) = [^{}]*\})/g);
+const isRound = (look) => /\.Round = true\b/.test(look);
+const roundLooks = looks.filter(isRound);
+const facesIn = (text, shapeLooks) => [
+  ...captures(text, /ButtonColor::(\w+)/g).map((face) => face.toLowerCase()),
+  ...(shapeLooks.some((look) => !look.includes('.Face')) ? ['green'] : []),
+];
+const buttonFaces = {
+  round: facesIn(roundLooks.join('\n'), roundLooks),
+  button: facesIn(
+    roundLooks.reduce((text, look) => text.replace(look, ''), code),
+    looks.filter((look) => !isRound(look)),
+  ),
+};
+const buttonSprites = Object.entries(buttonFaces).flatMap(([shape, faces]) => [
+  ...(faces.length ? [`ui/${shape}_grey`] : []),
+  ...faces.flatMap((face) => [`ui/${shape}_${face}`, `ui/${shape}_${face}_pressed`]),
+]);
+
+const isUsed = (name) =>
+  named.has(name) || buttonSprites.includes(name) || composed.some((pattern) => named.has(name.match(pattern)?.[1]));
 const groups = new Set(sprites.map((sprite) => sprite.split('/')[0]));
-const namedSprites = [...named].filter((name) => groups.has(name.match(/^(\w+)\/\w*[a-z0-9]$/)?.[1]));
+const namedSprites = [
+  ...[...named].filter((name) => groups.has(name.match(/^(\w+)\/\w*[a-z0-9]$/)?.[1])),
+  ...new Set(buttonSprites),
+];
 
 const problems = [
   ...[...sprites, ...terms, ...clips].filter((name) => !isUsed(name)).map((name) => `nothing uses ${name}`),
