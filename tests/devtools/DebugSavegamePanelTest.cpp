@@ -16,13 +16,16 @@ namespace {
 
 constexpr const char* KPanel = "DebugSavegamePanelView";
 
-/// As the settings' button does, which a release build hides.
+/// From the settings, by their button where the build shows it.
 void OpenPanel(Game& game) {
     game.Settle();
     auto& panels = game.Resolve<IPanelManagementService>();
     panels.Open<SettingsPanelView>();
     game.Settle();
-    panels.OpenAndReturn<DebugSavegamePanelView>();
+    if (KIsDebugBuild)
+        game.Press("SettingsPanelView/_debugSavegameButton");
+    else
+        panels.OpenAndReturn<DebugSavegamePanelView>();
     game.Settle();
 }
 

@@ -23,6 +23,7 @@ TEST(Settings, SwitchesActAtOnceAndSurviveARestart) {
     for (const char* toggle : {"_musicToggle", "_soundsToggle", "_vibrationToggle"})
         game.Press(std::string{"SettingsPanelView/"} + toggle);
     EXPECT_FALSE(game.FindTarget("SettingsPanelView/_quitButton"));
+    EXPECT_EQ(game.FindTarget("SettingsPanelView/_debugSavegameButton").has_value(), KIsDebugBuild);
     EXPECT_FALSE(game.Audio().MusicPlaying);
 
     game.Restart();

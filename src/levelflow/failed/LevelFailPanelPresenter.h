@@ -28,6 +28,7 @@ private:
     ISceneManagementService& _scenes;
     const IEnergyModel& _energy;
     ITransactionProcessor& _transactionProcessor;
+    /// A second tap before the scene goes would pay for a second start.
     bool _retryPaid = false;
 };
 

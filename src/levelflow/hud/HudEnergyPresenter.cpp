@@ -14,6 +14,7 @@ class ShopEnergyPanelView;
 
 namespace {
 
+/// A discount can run for hours, which the lives' countdown would leave out.
 std::string TimerText(double seconds) {
     constexpr int KSecondsPerHour = 3600;
     if (seconds == 0) return {};
