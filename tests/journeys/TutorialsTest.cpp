@@ -1,6 +1,7 @@
 #include "gameplay/level/ILevelModel.h"
 #include "gameplay/matchbar/IMatchBarModel.h"
 #include "gameplay/powerups/IPowerUpsControlModel.h"
+#include "gameplay/powerups/IPowerUpsPersistence.h"
 #include "gameplay/tiles/ITileModel.h"
 #include "platform/core/RandomSource.h"
 #include "support/Game.h"
@@ -202,6 +203,21 @@ TEST(Tutorial, APowerUpIsLockedUntilItsLevel) {
         game.Settle();
         EXPECT_EQ(game.StockOf(lesson.PowerUp), 9) << lesson.Button;
     }
+}
+
+TEST(Tutorial, AnEmptyPowerUpStaysFreeOnTheLevelThatTaughtIt) {
+    const Lesson& shuffle = KLessons[6];
+    Pupil game{shuffle.Level};
+    game.Follow(shuffle);
+    game.Resolve<IPowerUpsPersistence>().SetPowerUpsAmount(shuffle.PowerUp, 0);
+    int uses = 0;
+    const Subscription count = game.Resolve<ILevelModel>().OnPowerUpUsed().Subscribe([&] { ++uses; });
+
+    game.Press(shuffle.Button);
+    game.Settle();
+    EXPECT_EQ(uses, 1);
+    EXPECT_THAT(game.Panels(), testing::IsEmpty()) << "no shop, although the player has no coins";
+    EXPECT_EQ(game.StockOf(shuffle.PowerUp), 0);
 }
 
 TEST(Tutorial, NoPowerUpSlipsInBeforeTheFirstPage) {
