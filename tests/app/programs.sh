@@ -77,6 +77,21 @@ for file in config/energy.json config/levels.json "text/en/$texts" atlas.json "a
     mv whole "assets/$file"
 done
 
+# Without --data-dir the folder is the desktop's, also when XDG_DATA_HOME is empty or relative.
+for xdg in '' relative; do
+    XDG_DATA_HOME=$xdg HOME=$work/home ./driftwood 2>home.log &
+    game=$!
+    for ((tenths = 0; tenths < 300; ++tenths)); do
+        [[ -d home/.local/share/Driftwood ]] && break
+        sleep 0.1
+    done
+    kill -TERM $game
+    wait $game
+    [[ -f home/.local/share/Driftwood/settings.json && ! -e relative ]] ||
+        fail "XDG_DATA_HOME='$xdg' put the data folder elsewhere: $(cat home.log)"
+    rm -rf home
+done
+
 # The real game, with no sound device: it keeps others off its folder, and saves when it is told to end.
 mkdir live
 echo '{"Gdpr.Accepted": 1}' >live/settings.json

@@ -4,6 +4,7 @@
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_ttf.h>
+#include <cstdlib>
 
 namespace Driftwood {
 namespace {
@@ -79,6 +80,9 @@ Assets LoadAssets(const std::string& folder) {
 }
 
 std::string DefaultDataFolder() {
+    // The desktop's rule is that an empty or relative XDG_DATA_HOME counts as unset. SDL would take it as it stands and
+    // put the savegame at the root, or wherever the game was started.
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home != '/') unsetenv("XDG_DATA_HOME");
     return TakePath(SDL_GetPrefPath("", SystemInfo::KProductName), "cannot create the data folder");
 }
 
