@@ -87,7 +87,7 @@ RewardPanelView::RewardPanelView(Node& node, const PanelConfigs& panels, const I
       _bottomText(Kit::AddLabel(PanelRect(), "_bottomText", {}, Theme::KTitle, Place::Center({0, -636}, {900, 110}))),
       _tapToContinueButton(Kit::AddTapArea<ReactiveButton>(node, "_tapToContinueButton")) {
     _bottomText.Transform().Add<FloatAnimation>(8.0f, 4.0f);
-    Node& ribbon = Kit::AddImage(PanelRect(), "ui/ribbon", Place::Center({0, 866}, {760, 170})).Transform();
+    Node& ribbon = Kit::AddImage(PanelRect(), "ui/ribbon", Place::Top({0, -130}, {760, 170})).Transform();
     Kit::AddLabel(ribbon, "_topText", Localize("chest_title"), Theme::KTitle, Place::Center({0, 16}, {500, 96}));
 }
 
