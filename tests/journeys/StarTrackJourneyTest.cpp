@@ -50,6 +50,24 @@ TEST(StarTrack, IsHiddenUntilALevelIsWonAndFullAfterTheLastChest) {
     EXPECT_EQ(Coins(game), 0);
 }
 
+TEST(StarTrack, CountsFromTheLastChestCollected) {
+    const struct {
+        int stars, collected;
+        const char* shown;
+    } cases[] = {
+        {3, 0, "3/5"},
+        {14, 12, "2/8"},
+        // More chests collected than the stars pay for, as a hand-made savegame may say.
+        {14, 20, "0/10"},
+    };
+    for (const auto& [stars, collected, shown] : cases) {
+        Game game{WithStars(stars, collected)};
+        game.Step(60);
+        EXPECT_EQ(game.TextOf(KProgressText), shown) << stars << " stars, " << collected << " collected";
+        EXPECT_FALSE(game.IsOpen("RewardPanelView"));
+    }
+}
+
 TEST(StarTrack, DueChestsOpenInTurn) {
     Game game{WithStars(14)};
     EXPECT_EQ(game.TextOf(KProgressText), "Claim Rewards!");

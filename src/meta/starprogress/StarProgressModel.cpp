@@ -9,6 +9,8 @@
 #include "meta/starprogress/IStarProgressConfig.h"
 #include "platform/tasks/Waits.h"
 
+#include <algorithm>
+
 namespace Driftwood {
 
 StarProgressModel::StarProgressModel(const IStarProgressConfig& starProgressConfig,
@@ -41,7 +43,8 @@ StarProgress StarProgressModel::Progress() const {
     const PayoutItemMapping* next = NextChest();
     if (!next) return {1, 1};
     const int previous = next == _starProgressConfig.PayoutItemMappings().data() ? 0 : std::prev(next)->StarsCount;
-    return {TotalStars().Value() - previous, next->StarsCount - previous};
+    // A savegame may claim more chests than its stars pay for; the track then waits for the stars to catch up.
+    return {std::max(0, TotalStars().Value() - previous), next->StarsCount - previous};
 }
 
 bool StarProgressModel::FirstRewardCollected() const {
