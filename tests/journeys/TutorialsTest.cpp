@@ -4,7 +4,9 @@
 #include "gameplay/powerups/IPowerUpsPersistence.h"
 #include "gameplay/tiles/ITileModel.h"
 #include "platform/core/RandomSource.h"
+#include "presentation/progress/IAnimationProgressModel.h"
 #include "support/Game.h"
+#include "tutorials/pages/ITutorialConfig.h"
 #include "tutorials/steps/ITutorialModelPool.h"
 #include "tutorials/tiles/ITileOverrideModel.h"
 
@@ -74,10 +76,10 @@ public:
         return tiles;
     }
 
-    /// Does what each page says, and returns the pages.
-    std::set<std::string> Follow(const Lesson& lesson = {}) {
+    /// Does what each page says, up to the given step, and returns the pages.
+    std::set<std::string> Follow(const Lesson& lesson = {}, int untilStep = -1) {
         std::set<std::string> pages;
-        for (AwaitTutorial(), Settle(); Tutorial(); Settle()) {
+        for (AwaitTutorial(), Settle(); Tutorial() && Tutorial()->CurrentStep() != untilStep; Settle()) {
             if (!pages.insert(Page()).second && FindTarget(KContinue)) throw std::runtime_error("Stuck at " + Page());
             Step(KReadingFrames);
             if (FindTarget(KContinue))
@@ -153,18 +155,33 @@ class Tutorials : public testing::TestWithParam<Lesson> {};
 INSTANTIATE_TEST_SUITE_P(Level, Tutorials, testing::ValuesIn(KLessons),
                          [](const auto& lesson) { return std::to_string(lesson.param.Level); });
 
-TEST_P(Tutorials, CanBeFollowedFromTheirPagesAndHandTheLevelBack) {
-    const Lesson& lesson = GetParam();
-    Pupil game{lesson.Level};
-    EXPECT_EQ(game.Follow(lesson).size(), lesson.Pages);
+void ExpectTheLevelHandedBack(Pupil& game, const Lesson& lesson) {
     game.Step(180);
-
+    EXPECT_EQ(game.Tutorial(), nullptr);
     EXPECT_EQ(game.Page(), "");
     EXPECT_THAT(game.WronglyBlockedTiles(), testing::IsEmpty());
     EXPECT_THAT(game.TappableTiles(), testing::Not(testing::IsEmpty()));
     if (lesson.Button) EXPECT_EQ(game.StockOf(lesson.PowerUp), lesson.Stock);
     for (const Lesson& taught : KLessons)
         if (taught.Button && taught.Level <= lesson.Level) EXPECT_TRUE(game.IsEnabled(taught.PowerUp)) << taught.Button;
+}
+
+TEST_P(Tutorials, CanBeFollowedFromTheirPagesAndHandTheLevelBack) {
+    const Lesson& lesson = GetParam();
+    Pupil game{lesson.Level};
+    EXPECT_EQ(game.Follow(lesson).size(), lesson.Pages);
+    ExpectTheLevelHandedBack(game, lesson);
+}
+
+// Where the last page waits for the continue button, the button covers the screen and no tap moves a tile. Should a
+// tile move all the same, the counter passes the page and the script's last step has to end the tutorial.
+TEST_P(Tutorials, EndAsWellWhenATileMovesOnTheirLastPage) {
+    const Lesson& lesson = GetParam();
+    Pupil game{lesson.Level};
+    game.AwaitTutorial();
+    game.Follow(lesson, game.Resolve<ITutorialConfig>().GetTutorialSettings(game.Tutorial()->Id()).LastStep());
+    if (game.Tutorial()) game.Resolve<IAnimationProgressModel>().PublishTileAnimationStarted();
+    ExpectTheLevelHandedBack(game, lesson);
 }
 
 TEST_P(Tutorials, EndHoweverWildlyThePlayerTaps) {
@@ -265,7 +282,7 @@ TEST(Tutorial, TheFirstFullBarIsForgivenAndTheSecondIsNot) {
     EXPECT_EQ(game.Tutorial(), nullptr);
 }
 
-// The game's own pages and boards never let the next three things happen, so these tests reach past the taps.
+// The game's own pages and boards never let the next two things happen, so these tests reach past the taps.
 
 TEST(Tutorial, TheFullBarReplacesTheTutorialThatIsShown) {
     Pupil game{18};
@@ -275,14 +292,6 @@ TEST(Tutorial, TheFullBarReplacesTheTutorialThatIsShown) {
     EXPECT_THAT(game.Page(), HasSubstr("bar is full"));
     for (int page = 0; page < 3; ++page) game.Press(KContinue);
     EXPECT_EQ(game.SaveData()["Tutorial"]["MatchBarTutorialComplete"], true);
-}
-
-TEST(Tutorial, PassingTheLastPageEndsIt) {
-    Pupil game{22};
-    game.AwaitTutorial();
-    game.Tutorial()->AdvanceStep(false);
-    EXPECT_EQ(game.Tutorial(), nullptr);
-    EXPECT_TRUE(game.IsEnabled(PowerUpType::Bomb));
 }
 
 TEST(Tutorial, AStepThatFindsNoTileLeavesTheBoardPlayable) {
