@@ -99,6 +99,8 @@ TEST_F(QuestContent, QuestsAndTutorialsThatBreakARuleAreRefused) {
     EXPECT_THAT(tutorials("/_tutorials/1/_id", "1"), HasSubstr("each tutorial only once"));
     EXPECT_THAT(tutorials("/_tutorials/1/_levelId", R"("nowhere")"), HasSubstr("the id of a level"));
     EXPECT_THAT(tutorials("/_tutorials/1/_pages/0/_steps", "[]"), HasSubstr("at least one step"));
+    EXPECT_THAT([this] { _tutorials.GetTutorialSettings(TutorialId::StarProgressReward); },
+                testing::ThrowsMessage<std::out_of_range>(HasSubstr("[StarProgressReward]")));
 }
 
 } // namespace
