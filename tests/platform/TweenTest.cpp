@@ -73,6 +73,20 @@ TEST_F(Tweening, ASequenceHoldsAtItsPauseAndCompletesPastAFailingCallback) {
     EXPECT_THAT(Host.TakeErrors(), testing::ElementsAre("broken"));
 }
 
+TEST_F(Tweening, AWaitOnATweenInASequenceEndsWithThatTween) {
+    const Tween first = MoveX(30, 0.5f);
+    const Task<> beforeNesting = first.Finished();
+    const Tween second = MoveX(60, 0.5f);
+    const Sequence sequence = Sequence{Target}.Append(first).Append(second).AppendInterval(1);
+    const Task<> afterNesting = second.Finished();
+    Host.StepSeconds(0.75);
+    EXPECT_TRUE(beforeNesting.Succeeded());
+    EXPECT_FALSE(afterNesting.IsDone());
+    Host.StepSeconds(0.5);
+    EXPECT_TRUE(afterNesting.Succeeded());
+    EXPECT_TRUE(sequence.IsActive());
+}
+
 TEST_F(Tweening, ACallbackMayLengthenItsOwnSequence) {
     const Sequence sequence{Target};
     sequence.AppendInterval(0.1f).AppendCallback([this, sequence] {

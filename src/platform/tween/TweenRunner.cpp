@@ -24,10 +24,10 @@ void TweenRunner::KillAllOn(const Node& target) {
 
 void TweenRunner::Update(const FrameTime& time) {
     // Tweens that a callback starts here first move in the next frame.
-    for (size_t i = 0, count = _tweens.size(); i < count; ++i)
-        if (Detail::Playable& tween = *_tweens[i]; !tween.Nested) Advance(tween, time);
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i) Advance(*_tweens[i], time);
     std::erase_if(_tweens, [](const auto& tween) {
-        if (tween->Nested) return true;
+        // Its sequence holds it from now on. One that was awaited before it joined stays, so that its wait ends.
+        if (tween->Nested) return tween->Waiters.empty();
         if (tween->IsAlive() || !tween->Waiters.empty()) return false;
         Retire(*tween);
         return true;
@@ -36,12 +36,12 @@ void TweenRunner::Update(const FrameTime& time) {
 
 void TweenRunner::Advance(Detail::Playable& tween, const FrameTime& time) {
     if (std::ranges::any_of(tween.KillOn, &CancellationToken::IsCancellationRequested)) tween.Kill();
-    if (tween.Playing) {
+    if (tween.Playing && !tween.Nested) {
         const float step = (tween.Unscaled ? time.UnscaledDeltaTime : time.DeltaTime) * tween.TimeScale;
         tween.Seek(tween.Position + (tween.Backwards ? -step : step));
         if (tween.Backwards && tween.Position == 0) tween.Playing = false;
     }
-    if (tween.Completed && tween.AutoKill) tween.Kill();
+    if (tween.Completed && tween.AutoKill && !tween.Nested) tween.Kill();
     if (tween.IsAlive() && !tween.Completed) return;
     tween.KillOn.clear();
     for (const auto& waiter : std::exchange(tween.Waiters, {})) waiter.TrySetResult();

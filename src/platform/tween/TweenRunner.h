@@ -6,7 +6,8 @@ namespace Driftwood {
 
 struct FrameTime;
 
-/// Moves every tween that is not part of a sequence, once a frame, in the order of creation.
+/// Moves every tween that is not part of a sequence, once a frame, in the order of creation, and ends the waits on
+/// those that are done.
 class TweenRunner {
 public:
     Tween Start(std::shared_ptr<Detail::Playable> playable);
