@@ -68,8 +68,11 @@ private:
 } // namespace
 
 std::unique_ptr<IAudioOutput> OpenAudio(const Assets& assets) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferFrames) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
+    if (Mix_OpenAudio(KSampleRate, MIX_DEFAULT_FORMAT, 2, KBufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<SilentAudio>();
+    }
     return std::make_unique<SdlAudio>(assets);
 }
 
