@@ -77,13 +77,23 @@ TEST_F(Tweening, AWaitOnATweenInASequenceEndsWithThatTween) {
     const Tween first = MoveX(30, 0.5f);
     const Task<> beforeNesting = first.Finished();
     const Tween second = MoveX(60, 0.5f);
-    const Sequence sequence = Sequence{Target}.Append(first).Append(second).AppendInterval(1);
+    const Tween third = Tweens::Scale(Target, 3, 0.5f);
+    const Sequence sequence = Sequence{Target}.Append(first).Append(second).Append(third).AppendInterval(1);
     const Task<> afterNesting = second.Finished();
+    CancellationSource stop;
+    const Task<> stopped = third.Finished(stop.Token());
     Host.StepSeconds(0.75);
     EXPECT_TRUE(beforeNesting.Succeeded());
     EXPECT_FALSE(afterNesting.IsDone());
     Host.StepSeconds(0.5);
     EXPECT_TRUE(afterNesting.Succeeded());
+    stop.Cancel();
+    Host.Step();
+    EXPECT_TRUE(stopped.Succeeded());
+    const float stoodAt = Target.Scale().x;
+    Host.StepSeconds(1);
+    EXPECT_LT(stoodAt, 3);
+    EXPECT_EQ(Target.Scale().x, stoodAt);
     EXPECT_TRUE(sequence.IsActive());
 }
 

@@ -78,8 +78,7 @@ Task<> Tween::Finished(CancellationToken token) const {
         return NextFrame(std::move(token));
     }
     if (!Alive() || _playable->Completed) return {};
-    if (_playable->Nested)
-        return WaitUntil([playable = _playable] { return !playable->IsAlive() || playable->Completed; });
+    if (_playable->Nested) Engine::Current().Tweens().Watch(_playable);
     _playable->KillOn.push_back(std::move(token));
     return _playable->Waiters.emplace_back().GetTask();
 }

@@ -17,6 +17,10 @@ Tween TweenRunner::Start(std::shared_ptr<Detail::Playable> playable) {
     return Tween{_tweens.emplace_back(std::move(playable))};
 }
 
+void TweenRunner::Watch(const std::shared_ptr<Detail::Playable>& playable) {
+    if (std::ranges::find(_tweens, playable) == _tweens.end()) _tweens.push_back(playable);
+}
+
 void TweenRunner::KillAllOn(const Node& target) {
     for (const auto& tween : _tweens)
         if (!tween->Nested && tween->Target.Get() == &target) tween->Kill();
@@ -26,7 +30,7 @@ void TweenRunner::Update(const FrameTime& time) {
     // Tweens that a callback starts here first move in the next frame.
     for (size_t i = 0, count = _tweens.size(); i < count; ++i) Advance(*_tweens[i], time);
     std::erase_if(_tweens, [](const auto& tween) {
-        // Its sequence holds it from now on. One that was awaited before it joined stays, so that its wait ends.
+        // Its sequence holds it, and moves it. One that is awaited stays, so that its wait ends.
         if (tween->Nested) return tween->Waiters.empty();
         if (tween->IsAlive() || !tween->Waiters.empty()) return false;
         Retire(*tween);

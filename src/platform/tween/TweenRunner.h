@@ -11,6 +11,8 @@ struct FrameTime;
 class TweenRunner {
 public:
     Tween Start(std::shared_ptr<Detail::Playable> playable);
+    /// For a tween in a sequence, which the sequence moves: ends the waits on it once it is done.
+    void Watch(const std::shared_ptr<Detail::Playable>& playable);
     void KillAllOn(const Node& target);
     void Update(const FrameTime& time);
     void Clear();
