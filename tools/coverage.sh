@@ -22,8 +22,14 @@ llvm-cov-19 report "${objects[@]}" -instr-profile "$out/merged.profdata" "${only
 
 # A template counts as reached when any of its instances ran.
 llvm-cov-19 export "${objects[@]}" -instr-profile "$out/merged.profdata" "${only_game[@]}" -skip-expansions |
-    jq -r '.data[0].functions[] | select(.filenames[0] | test("/src/"))
-           | "\(.filenames[0] | sub(".*/src/"; "src/")):\(.regions[0][0])\t\(.count)\t\(.name)"' |
+    node -e '
+        let text = "";
+        process.stdin.on("data", (part) => (text += part)).on("end", () => {
+            for (const { filenames, regions, count, name } of JSON.parse(text).data[0].functions) {
+                const file = filenames[0].match(/^.*\/(src\/.*)$/);
+                if (file) console.log(`${file[1]}:${regions[0][0]}\t${count}\t${name}`);
+            }
+        });' |
     sort -t $'\t' -k1,1 -k2,2nr | awk -F '\t' '!seen[$1]++ && $2 == 0 { print $1 "\t" $3 }' |
     llvm-cxxfilt-19 | sort -V >"$out/unreached.txt"
 
