@@ -19,7 +19,8 @@ Node& AddCharacter(Node& parent, float side) {
 
 Label& AddBubble(Node& parent) {
     // As wide as the screen, so that on wide screens the corner buttons of the HUD don't peek out beside it.
-    const Place place{{0, KBubbleY}, {-2 * KBubbleMargin, KBubbleHeight}, {0, 0}, {1, 0}};
+    const Place place{
+        .Position{0, KBubbleY}, .Size{-2 * KBubbleMargin, KBubbleHeight}, .AnchorMin{0, 0}, .AnchorMax{1, 0}};
     Node& bubble = Kit::AddImage(parent, "ui/bubble", place).Transform();
     Kit::AddIcon(bubble, "icons/arrow", Place::BottomRight({-80, 66}, {80, 80}))
         .Transform()
