@@ -108,6 +108,21 @@ TEST_F(Tweening, ACallbackMayLengthenItsOwnSequence) {
     EXPECT_EQ(Trace, "grown........");
 }
 
+TEST_F(Tweening, AFasterSequenceTakesUpItsPlayingTimeInAnother) {
+    const Sequence inner{Target};
+    inner.Append(MoveX(60, 1)).SetTimeScale(2);
+    const Sequence outer{Target};
+    outer.Insert(0.5f, inner).InsertCallback(0.5f + inner.Duration(), Note("after"));
+    EXPECT_FLOAT_EQ(inner.Duration(), 0.5f);
+    EXPECT_FLOAT_EQ(outer.Duration(), 1);
+    Host.Step(59);
+    EXPECT_EQ(Trace, "");
+    EXPECT_LT(X(), 60);
+    Host.Step(1);
+    EXPECT_EQ(X(), 60);
+    EXPECT_EQ(Trace, "after");
+}
+
 TEST_F(Tweening, AKeptTweenTurnsAroundAndReplays) {
     const Tween tween = MoveX(60, 1).KeepAlive().SetUnscaled().OnPlay(Note("play "));
     Host->SetTimeScale(0);

@@ -50,7 +50,7 @@ void ValueTween::ShowStart() {
 }
 
 void Timeline::Add(float time, std::shared_ptr<Playable> tween, std::function<void()> callback) {
-    End = std::max(End, time + (tween ? tween->Total() / tween->TimeScale : 0));
+    End = std::max(End, time + (tween ? tween->PlayingTime() : 0));
     if (tween) tween->Nested = true;
     _entries.insert(std::ranges::upper_bound(_entries, time, {}, &Entry::Start),
                     {time, std::move(tween), std::move(callback)});

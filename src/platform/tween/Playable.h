@@ -14,6 +14,8 @@ public:
 
     /// All its loops together, in its own time.
     float Total() const { return Length() * static_cast<float>(Loops); }
+    /// All its loops together, as they pass in the timeline or runner that moves it.
+    float PlayingTime() const { return Total() / TimeScale; }
     bool IsAlive() const { return !Killed && Target; }
 
     void Seek(float position);

@@ -86,7 +86,7 @@ Task<> Tween::Finished(CancellationToken token) const {
 Sequence::Sequence(Node& target) : Tween(Engine::Current().Tweens().Start(std::make_shared<Timeline>(target))) {}
 
 float Sequence::Duration() const {
-    return Alive() ? static_cast<Timeline*>(Alive())->End : 0;
+    return Alive() ? Alive()->PlayingTime() : 0;
 }
 
 Sequence Sequence::Append(const Tween& tween) const {
@@ -95,7 +95,8 @@ Sequence Sequence::Append(const Tween& tween) const {
 }
 
 Sequence Sequence::AppendCallback(std::function<void()> callback) const {
-    return AppendInterval(0).InsertCallback(Duration(), std::move(callback));
+    const auto* timeline = static_cast<Timeline*>(Alive());
+    return AppendInterval(0).InsertCallback(timeline ? timeline->End : 0, std::move(callback));
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {

@@ -74,6 +74,7 @@ public:
     Sequence() = default;
     explicit Sequence(Node& target);
 
+    /// How long it plays, time scale included: the time it takes up when it is added to another sequence.
     float Duration() const;
 
     /// At the end of everything so far.

@@ -4,6 +4,8 @@
 #include "gameplay/matchbar/IMatchBarModel.h"
 #include "gameplay/powerups/IPowerUpModel.h"
 #include "gameplay/powerups/IPowerUpsControlModel.h"
+#include "gameplay/tiles/ITileViewPool.h"
+#include "gameplay/tiles/TileView.h"
 #include "support/SeasonedPlayer.h"
 
 namespace Driftwood {
@@ -137,6 +139,22 @@ TEST(PowerUps, ShuffleDealsTheBoardAnewAndLeavesEveryTileTappable) {
     EXPECT_NE(level.Board(), before);
     EXPECT_THAT(level.Board(), testing::UnorderedElementsAreArray(before));
     for (const ITileModel* tile : level.BoardTiles()) EXPECT_TRUE(level.TapPointOf(*tile)) << tile->Id();
+}
+
+TEST(PowerUps, ShuffleDealsAgainAsSoonAsItsLastSweepHasClearedTheBoard) {
+    PowerUpLevel level{"AAABBBCCCDDDEEEFFF"};
+    level.SetStock(Shuffle, 1);
+    const auto& views = level.Resolve<ITileViewPool>().SpawnedViews();
+    const auto boardShown = [&] {
+        return std::ranges::any_of(level.BoardTiles(),
+                                   [&](const ITileModel* tile) { return views.at(tile)->Visible(); });
+    };
+    level.PressPowerUp("shuffle");
+    level.StepUntil([&] { return !boardShown(); }, "the last sweep");
+    int emptyFrames = 0;
+    for (; !boardShown() && emptyFrames < 60; ++emptyFrames) level.Step();
+    // The new deal flies in on the frame after the sweep, or the one after that.
+    EXPECT_LE(emptyFrames, 2);
 }
 
 TEST(PowerUps, TheBombButtonBouncesAfterFiveIdleSecondsOnceATurnHasBeenTaken) {
