@@ -4,6 +4,7 @@
 #include "economy/transactions/ITransactionProcessor.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "levelflow/hud/DelayedUIFacade.h"
+#include "platform/Engine.h"
 #include "support/SeasonedPlayer.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +125,24 @@ TEST_F(RewardFlights, AQuestsChestWaitsToBeAskedForAndItsItemsForTheSecondTap) {
     EXPECT_THAT(lives, ElementsAre(70));
     EXPECT_EQ(IconsOut(), 0);
     EXPECT_THAT(game.Panels(), testing::IsEmpty());
+}
+
+TEST_F(RewardFlights, TheChestOpensAtItsOwnPaceWhateverTheTimeScale) {
+    const auto framesToOpen = [&](float timeScale) {
+        Grant({{KCoins, 200}});
+        game.Resolve<IRewardPanelModel>().ShowQuestRewards();
+        game.Press(KChestButton);
+        Engine::Current().SetTimeScale(timeScale);
+        int frames = 0;
+        for (; game.TextOf("RewardPanelView/_bottomText") != "Tap to Continue" && frames < 600; ++frames) game.Step();
+        Engine::Current().SetTimeScale(1);
+        game.Press(KChestButton);
+        game.Step(240);
+        return frames;
+    };
+    const int atRest = framesToOpen(1);
+    EXPECT_GT(atRest, 30);
+    for (const float timeScale : {0.0f, 4.0f}) EXPECT_NEAR(framesToOpen(timeScale), atRest, 1) << timeScale;
 }
 
 TEST_F(RewardFlights, ItemsThatLeaveAChestAfterItHasClosedStillArrive) {

@@ -113,8 +113,10 @@ Sequence RewardPanelView::AnimateChestOpen() {
     };
     const float firstTurn = config.ChestRotateDuration / static_cast<float>(config.ChestRotateLoops);
 
-    return Sequence{Transform()}
-        .AppendCallback([this] { _rotundaParticleSystem.Stop(); })
+    const Sequence chest{Transform()};
+    // Like the icons that fly out of it, the chest ignores the time scale.
+    chest.SetUnscaled();
+    return chest.AppendCallback([this] { _rotundaParticleSystem.Stop(); })
         .Append(
             Tweens::ScaleY(_chestRect, config.ChestScaleY, config.ChestScaleYDuration).SetEase(config.ChestScaleYEase))
         .Join(turn(config.ChestRotateVector.z, firstTurn))
