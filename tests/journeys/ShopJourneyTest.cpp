@@ -1,3 +1,4 @@
+#include "app/Contexts.h"
 #include "economy/transactions/ITransactionProcessor.h"
 #include "foundation/panels/IPanelManagementService.h"
 #include "platform/device/store/LocalStore.h"
@@ -20,6 +21,9 @@ constexpr const char* KBundleCard = "ShopBundleIapPackageView/_buyButton";
 constexpr const char* KLivesCard = "ShopEnergyIgpPackageView/_buyButton";
 constexpr const char* KMoreOffers = "ShopMoreOffersButtonView/_button";
 constexpr const char* KContinue = "PurchaseCompletedPanelView/_continueButton";
+/// Started nine and a half hours before the game's clock.
+constexpr const char* KRunningOffer =
+    R"({"Iaps": {"ProgressionOffers": {"10": {"State": 1, "StartTime": "2030-01-01T02:30:00Z"}}}})";
 
 std::vector<std::string> TextsOf(const Game& game, std::string_view name) {
     std::vector<std::string> values;
@@ -158,7 +162,7 @@ TEST(Shop, TheOfferPanelShowsOnlyARunningOfferAndSellsItOnce) {
     EXPECT_THAT(game.Panels(), IsEmpty());
 
     game.Quit();
-    game.PatchSaveData(R"({"Iaps": {"ProgressionOffers": {"10": {"State": 1, "StartTime": "2030-01-01T02:30:00Z"}}}})");
+    game.PatchSaveData(KRunningOffer);
     game.Launch();
     openOffer();
     EXPECT_THAT(game.TextOf("ShopBundleIapPackageView/_timerText").value(), testing::StartsWith("Ends in 14:29:"));
@@ -170,6 +174,20 @@ TEST(Shop, TheOfferPanelShowsOnlyARunningOfferAndSellsItOnce) {
     openOffer();
     EXPECT_THAT(game.Panels(), IsEmpty());
     EXPECT_EQ(game.SaveData()["Currencies"]["Currencies"]["0"], 1200);
+}
+
+TEST(Shop, TheOfferPanelKeepsNothingOfItsEarlierOpenings) {
+    Game game{SeasonedPlayer(0, KRunningOffer)};
+    const Container& savegame = Contexts::Instance().Savegame->GetContainer();
+    const auto openAndClose = [&] {
+        game.Resolve<IPanelManagementService>().Open<ProgressionOfferPanelView>();
+        game.Press("ProgressionOfferPanelView/_closeButton");
+        game.Settle();
+    };
+    openAndClose();
+    const size_t owned = savegame.ObjectCount();
+    for (int opening = 0; opening < 20; ++opening) openAndClose();
+    EXPECT_EQ(savegame.ObjectCount(), owned);
 }
 
 } // namespace

@@ -121,6 +121,9 @@ public:
         ReleaseAt(dynamic_cast<const void*>(&object));
     }
 
+    /// The objects it owns now: its singles, and what Instantiate made and Release has not ended.
+    size_t ObjectCount() const { return _objects.size(); }
+
     /// Creates the eager singles, calls the initialise hooks, and starts the tick hooks.
     void Run();
     void Dispose();

@@ -23,7 +23,10 @@ void ProgressionOfferPanelPresenter::Open() {
 
     PanelPresenter::Open();
     _transientDisposer.Clear();
-    _offerPresenterFactory.Create(View().PackageView(), **running, _transientDisposer);
+    ShopProgressionOfferPresenter& card =
+        _offerPresenterFactory.Create(View().PackageView(), **running, _transientDisposer);
+    // Each opening makes its own, and the factory's container would otherwise keep every one until the savegame ends.
+    _transientDisposer.OnDisposal([this, &card] { _offerPresenterFactory.Release(card); });
 }
 
 void ProgressionOfferPanelPresenter::InitializeView() {
