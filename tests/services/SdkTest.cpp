@@ -4,9 +4,10 @@
 #include "platform/device/social/LocalSocial.h"
 #include "services/Calls.h"
 #include "services/haptics/IVibrationService.h"
+#include "services/haptics/VibrationConfig.h"
 #include "services/sdk/FacebookService.h"
 #include "services/sdk/FirebaseService.h"
-#include "support/TestEngine.h"
+#include "support/Refusal.h"
 
 namespace Driftwood {
 namespace {
@@ -109,6 +110,20 @@ TEST(Vibration, NeedsAndroidTheSwitchAndADuration) {
     Game game{On(RuntimePlatform::IPhonePlayer)};
     EXPECT_TRUE(game.Resolve<IVibrationService>().VibrationEnabled());
     EXPECT_EQ(Felt(game, {}), "");
+}
+
+TEST(Vibration, WhatTheFileLeavesOutTakesItsDefault) {
+    const VibrationConfig config{ConfigReader::Parse(
+        "vibration", R"({"_matchTilesVibration": {"_vibrationTypeAndroid": 1, "_vibrateDuration": 20}})")};
+    const auto fields = [](const VibrationSettings& settings) {
+        return fmt::format("{} {} {} {}", static_cast<int>(settings.VibrationTypeIos),
+                           static_cast<int>(settings.VibrationTypeAndroid), settings.VibrateDuration,
+                           settings.VibrateAmplitude);
+    };
+    EXPECT_EQ(fields(config.SelectTileVibration()), "0 0 4 -1");
+    EXPECT_EQ(fields(config.MatchTilesVibration()), "0 1 20 -1");
+    EXPECT_EQ(Refusal<VibrationConfig>("vibration", "/_selectTileVibration/_vibrateAmplitude", "256"),
+              "vibration: _selectTileVibration._vibrateAmplitude: expected a whole number from -1 to 255");
 }
 
 } // namespace

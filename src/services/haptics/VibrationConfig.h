@@ -17,17 +17,25 @@ public:
 class VibrationConfig final : public Implements<IVibrationConfig> {
 public:
     explicit VibrationConfig(const ConfigReader& reader)
-        : _selectTileVibration(Read(reader["_selectTileVibration"])),
-          _matchTilesVibration(Read(reader["_matchTilesVibration"])) {}
+        : _selectTileVibration(Read(reader, "_selectTileVibration")),
+          _matchTilesVibration(Read(reader, "_matchTilesVibration")) {}
 
     const VibrationSettings& SelectTileVibration() const override { return _selectTileVibration; }
     const VibrationSettings& MatchTilesVibration() const override { return _matchTilesVibration; }
 
 private:
-    static VibrationSettings Read(const ConfigReader& reader) {
-        return {reader["_vibrationTypeIos"].AsEnum(VibrationTypeIos::Selection),
-                reader["_vibrationTypeAndroid"].AsEnum(VibrationTypeAndroid::Tick), reader.Get<int>("_vibrateDuration"),
-                reader["_vibrateAmplitude"].InRange(-1, 255)};
+    /// What the file leaves out keeps the default of VibrationSettings.
+    static VibrationSettings Read(const ConfigReader& config, std::string_view field) {
+        VibrationSettings settings;
+        if (!config.Has(field)) return settings;
+        const ConfigReader reader = config[field];
+        if (reader.Has("_vibrationTypeIos"))
+            settings.VibrationTypeIos = reader["_vibrationTypeIos"].AsEnum(VibrationTypeIos::Selection);
+        if (reader.Has("_vibrationTypeAndroid"))
+            settings.VibrationTypeAndroid = reader["_vibrationTypeAndroid"].AsEnum(VibrationTypeAndroid::Tick);
+        settings.VibrateDuration = reader.Get<int>("_vibrateDuration", settings.VibrateDuration);
+        if (reader.Has("_vibrateAmplitude")) settings.VibrateAmplitude = reader["_vibrateAmplitude"].InRange(-1, 255);
+        return settings;
     }
 
     VibrationSettings _selectTileVibration;
