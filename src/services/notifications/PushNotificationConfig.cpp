@@ -6,14 +6,29 @@
 #include <fmt/format.h>
 
 namespace Driftwood {
+namespace {
+
+bool IsMember(PushNotificationType type) {
+    using enum PushNotificationType;
+    return type == Test || type == Inactive1d || type == Inactive3d || type == Inactive7d || type == LivesRefilled;
+}
+
+PushNotificationType ReadType(const ConfigReader& reader) {
+    const auto type = static_cast<PushNotificationType>(reader.As<int>());
+    if (!IsMember(type)) reader.Fail("expected 0, 100, 105, 110 or 200");
+    return type;
+}
+
+} // namespace
 
 PushNotificationTextVariant PushNotificationTextVariant::Read(const ConfigReader& reader) {
     return {reader.Get<std::string>("_title"), reader.Get<std::string>("_text")};
 }
 
 NotificationContent NotificationContent::Read(const ConfigReader& reader) {
-    NotificationContent content{reader["_type"].AsEnum(PushNotificationType::LivesRefilled),
-                                reader.Get<std::vector<PushNotificationTextVariant>>("_textVariants")};
+    NotificationContent content;
+    if (reader.Has("_type")) content.Type = ReadType(reader["_type"]);
+    content.TextVariants = reader.Get<std::vector<PushNotificationTextVariant>>("_textVariants");
     if (content.TextVariants.empty()) reader["_textVariants"].Fail("expected at least one variant");
     return content;
 }

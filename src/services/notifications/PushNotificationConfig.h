@@ -17,7 +17,7 @@ struct PushNotificationTextVariant {
 struct NotificationContent {
     static NotificationContent Read(const ConfigReader& reader);
 
-    PushNotificationType Type;
+    PushNotificationType Type = PushNotificationType::Inactive1d;
     /// Never empty.
     std::vector<PushNotificationTextVariant> TextVariants;
 };

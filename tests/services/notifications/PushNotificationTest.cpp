@@ -3,7 +3,9 @@
 #include "platform/storage/StoredSettings.h"
 #include "services/Calls.h"
 #include "services/notifications/IPushNotificationService.h"
+#include "services/notifications/PushNotificationConfig.h"
 #include "services/notifications/PushNotificationStorage.h"
+#include "support/Refusal.h"
 
 namespace Driftwood {
 namespace {
@@ -99,6 +101,19 @@ TEST(PushNotifications, AFailureToScheduleIsLoggedAndTheNextIsStillTried) {
     game.Files.FailsWriting = nullptr;
     EXPECT_THAT(game.TakeErrors(), SizeIs(3));
     EXPECT_THAT(game.Resolve<LocalNotificationCenter>().Scheduled(), IsEmpty());
+}
+
+TEST(PushNotifications, AnEntryTypeMustBeOneThatExistsAndIsFirstDayWhenLeftOut) {
+    EXPECT_EQ(Refusal<PushNotificationConfig>("push_notifications", "/_pushNotifications/-",
+                                              R"({"_type": 101, "_textVariants": [{"_title": "", "_text": ""}]})"),
+              "push_notifications: _pushNotifications[4]._type: expected 0, 100, 105, 110 or 200");
+
+    // Every reminder must have texts, so the file loads only if the entry without a type is taken for the first day.
+    Json file = ParseJson(ReadTextFile(TestAssets().PathOf("config/push_notifications.json")));
+    Json& firstDay = file["_pushNotifications"][0];
+    ASSERT_EQ(firstDay["_type"], static_cast<int>(PushNotificationType::Inactive1d));
+    firstDay.erase("_type");
+    EXPECT_NO_THROW(PushNotificationConfig{ConfigReader::Parse("push_notifications", JsonText(file))});
 }
 
 } // namespace
