@@ -1,6 +1,8 @@
 #include "devtools/DebugPanel.h"
+#include "devtools/cheats/IapCheatContainer.h"
 #include "economy/ads/IAdService.h"
 #include "economy/iap/IIapCatalogue.h"
+#include "economy/iap/IIapService.h"
 #include "foundation/dialogs/IDialogsService.h"
 #include "foundation/settings/IPlayerPrefsManager.h"
 #include "platform/device/ISystem.h"
@@ -130,6 +132,50 @@ TEST_F(DebugOptions, BuyAnyProductAndStartTheOffer) {
     game.Press("StoreDialog/_buyButton");
     game.Settle();
     EXPECT_EQ(game.SaveData()["Iaps"]["PurchasedIapIdToAmount"][std::to_string(products.begin()->first)], 1);
+}
+
+/// A store with nothing to sell, which the catalogue's file can't describe.
+class EmptyIapCatalogue final : public IIapCatalogue {
+public:
+    const OrderedMap<int, const IapDefinitionData*>& IapsById() const override { return _byId; }
+    const OrderedMap<std::string, const IapDefinitionData*>& IapsByStoreIdDictionary() const override {
+        return _byStoreId;
+    }
+    const OrderedMap<IapType, std::vector<const IapDefinitionData*>>& IapsByIapType() const override {
+        return _byIapType;
+    }
+    const std::vector<BundleOfferDefinitionData>& BundleOffers() const override { return _bundleOffers; }
+    const std::vector<CoinIapPackageDefinitionData>& CoinPackages() const override { return _coinPackages; }
+    const std::vector<ProgressionOfferDefinitionData>& ProgressionOffers() const override { return _offers; }
+    const std::vector<IapDefinitionData>& OtherOffers() const override { return _otherOffers; }
+    Sprite GetCustomOfferBackground(int) const override { return {}; }
+
+private:
+    OrderedMap<int, const IapDefinitionData*> _byId;
+    OrderedMap<std::string, const IapDefinitionData*> _byStoreId;
+    OrderedMap<IapType, std::vector<const IapDefinitionData*>> _byIapType;
+    std::vector<BundleOfferDefinitionData> _bundleOffers;
+    std::vector<CoinIapPackageDefinitionData> _coinPackages;
+    std::vector<ProgressionOfferDefinitionData> _offers;
+    std::vector<IapDefinitionData> _otherOffers;
+};
+
+TEST_F(DebugOptions, AnEmptyStoreCatalogueShowsNoProductAndBuysNothing) {
+    Game game{SeasonedPlayer()};
+    const EmptyIapCatalogue catalogue;
+    IapCheatContainer iaps{catalogue, game.Resolve<IIapService>()};
+    const auto shown = [&iaps] {
+        std::string text;
+        for (const DebugOption& option : iaps.Options())
+            if (option.ValueText) text += option.Name + ": " + option.ValueText();
+        return text;
+    };
+    EXPECT_EQ(shown(), "IapStoreId: ");
+    for (const DebugOption& option : iaps.Options())
+        if (option.Operate) option.Operate(1);
+    EXPECT_EQ(shown(), "IapStoreId: ");
+    game.Settle();
+    EXPECT_FALSE(game.FindTarget("StoreDialog/_buyButton"));
 }
 
 TEST_F(DebugOptions, ReachTheDeviceServices) {

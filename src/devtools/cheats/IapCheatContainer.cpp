@@ -6,21 +6,27 @@
 namespace Driftwood {
 
 IapCheatContainer::IapCheatContainer(const IIapCatalogue& catalogue, IIapService& iaps)
-    : CheatContainer(KCategoryName), _catalogue(catalogue) {
+    : CheatContainer(KCategoryName), _catalogue(catalogue), _iaps(iaps) {
     AddProperty(DebugOption::Text("IapStoreId", [this] { return IapStoreId(); }));
     AddMethod("PrevIap", [this] { MoveBy(-1); });
     AddMethod("NextIap", [this] { MoveBy(1); });
-    AddMethod("Initiate Purchase", [this, &iaps] { iaps.InitiatePurchase(IapStoreId()); }, 3);
+    AddMethod("Initiate Purchase", [this] { InitiatePurchase(); }, 3);
 }
 
 void IapCheatContainer::MoveBy(int steps) {
     const int count = static_cast<int>(_catalogue.IapsById().size());
+    if (count == 0) return;
     _index = (_index + steps + count) % count;
     OnPropertyChanged("IapStoreId");
 }
 
-const std::string& IapCheatContainer::IapStoreId() const {
-    return _catalogue.IapsById().begin()[_index].second->StoreId;
+void IapCheatContainer::InitiatePurchase() {
+    if (!_catalogue.IapsById().empty()) _iaps.InitiatePurchase(IapStoreId());
+}
+
+std::string IapCheatContainer::IapStoreId() const {
+    const auto& products = _catalogue.IapsById();
+    return products.empty() ? std::string{} : products.begin()[_index].second->StoreId;
 }
 
 } // namespace Driftwood

@@ -16,9 +16,12 @@ public:
 
 private:
     void MoveBy(int steps);
-    const std::string& IapStoreId() const;
+    void InitiatePurchase();
+    /// Empty when the catalogue is, and then there is nothing to move through or to buy.
+    std::string IapStoreId() const;
 
     const IIapCatalogue& _catalogue;
+    IIapService& _iaps;
     int _index = 0;
 };
 
