@@ -22,7 +22,7 @@ PushNotificationType ReadType(const ConfigReader& reader) {
 } // namespace
 
 PushNotificationTextVariant PushNotificationTextVariant::Read(const ConfigReader& reader) {
-    return {reader.Get<std::string>("_title"), reader.Get<std::string>("_text")};
+    return {reader.Get<std::string>("_title", ""), reader.Get<std::string>("_text", "")};
 }
 
 NotificationContent NotificationContent::Read(const ConfigReader& reader) {

@@ -103,7 +103,7 @@ TEST(PushNotifications, AFailureToScheduleIsLoggedAndTheNextIsStillTried) {
     EXPECT_THAT(game.Resolve<LocalNotificationCenter>().Scheduled(), IsEmpty());
 }
 
-TEST(PushNotifications, AnEntryTypeMustBeOneThatExistsAndIsFirstDayWhenLeftOut) {
+TEST(PushNotifications, AnEntryMustBeOfAKnownTypeAndWhatItLeavesOutTakesItsDefault) {
     EXPECT_EQ(Refusal<PushNotificationConfig>("push_notifications", "/_pushNotifications/-",
                                               R"({"_type": 101, "_textVariants": [{"_title": "", "_text": ""}]})"),
               "push_notifications: _pushNotifications[4]._type: expected 0, 100, 105, 110 or 200");
@@ -113,6 +113,7 @@ TEST(PushNotifications, AnEntryTypeMustBeOneThatExistsAndIsFirstDayWhenLeftOut) 
     Json& firstDay = file["_pushNotifications"][0];
     ASSERT_EQ(firstDay["_type"], static_cast<int>(PushNotificationType::Inactive1d));
     firstDay.erase("_type");
+    firstDay["_textVariants"][0].erase("_title");
     EXPECT_NO_THROW(PushNotificationConfig{ConfigReader::Parse("push_notifications", JsonText(file))});
 }
 
