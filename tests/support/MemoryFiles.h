@@ -32,6 +32,10 @@ public:
         Contents.erase(from);
     }
 
+    void Remove(const std::string& name) override {
+        if (MayChange(name)) Contents.erase(name);
+    }
+
     std::map<std::string, std::string> Contents;
     /// Asked before each operation on a file: true makes it throw.
     std::function<bool(const std::string& name)> FailsReading;

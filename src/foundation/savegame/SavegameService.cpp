@@ -11,18 +11,18 @@ SavegameService::SavegameService(const ISavegameFactory& savegameFactory, const 
       _migrator(migrator),
       _playerPrefsManager(playerPrefsManager),
       _logger(logger),
-      _savegameStorage(Engine::Current().Files(), SavegameConstants::SavegameFilePath),
-      _savegameBackupStorage(Engine::Current().Files(), SavegameConstants::SavegameBackupPath) {
+      _savegameStorage(Engine::Current().Files(), SavegameConstants::SavegameFilePath, logger),
+      _savegameBackupStorage(Engine::Current().Files(), SavegameConstants::SavegameBackupPath, logger) {
     _savegames.push_back(LoadOrCreate());
     _playerPrefsManager.SetUserId(Savegame().Id);
 }
 
 bool SavegameService::Save() {
     RunGuarded([this] { _onBeforeSave.Publish(); });
-    TryWrite("Error saving settings", [this] { _playerPrefsManager.Save(); });
+    TryWrite(_logger, "Error saving settings", [this] { _playerPrefsManager.Save(); });
     const std::string text = GetSavegameJsonString();
-    const bool saved = TryWrite("Error saving Savegame", [&] { _savegameStorage.Save(text); });
-    TryWrite("Error saving Savegame backup", [&] { _savegameBackupStorage.Save(text); });
+    const bool saved = TryWrite(_logger, "Error saving Savegame", [&] { _savegameStorage.Save(text); });
+    TryWrite(_logger, "Error saving Savegame backup", [&] { _savegameBackupStorage.Save(text); });
     return saved;
 }
 
@@ -72,16 +72,6 @@ std::optional<SavegameService::Loaded> SavegameService::TryLoad(const std::funct
     } catch (const std::exception& error) {
         _logger.Error(failure, std::string{"Savegame:\n"} + error.what());
         return std::nullopt;
-    }
-}
-
-bool SavegameService::TryWrite(const char* failure, const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const std::exception& error) {
-        _logger.Error(failure, error.what());
-        return false;
     }
 }
 

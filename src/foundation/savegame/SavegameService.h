@@ -36,7 +36,6 @@ private:
     Driftwood::Savegame LoadOrCreate();
     std::optional<Loaded> TryLoad(SavegameStorage& storage);
     std::optional<Loaded> TryLoad(const std::function<std::string()>& readText);
-    bool TryWrite(const char* failure, const std::function<void()>& write);
 
     const ISavegameFactory& _savegameFactory;
     const ISavegameJsonConverter& _jsonConverter;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/logging/ILogger.h"
 #include "platform/storage/IFiles.h"
+
+#include <functional>
 
 namespace Driftwood {
 
@@ -10,28 +13,39 @@ public:
     virtual ~ISavegameStorage() = default;
 
     virtual bool SavegameExists() const = 0;
-    /// However it ends, no text is lost: the file holds the old one or the new one, or has been set aside.
+    /// However it ends, the file holds the old text or the new one, or the old one has been set aside. Only an old
+    /// text that can't be set aside in any way is written over, since a file that is never written again would
+    /// leave the game to the other file alone.
     virtual void Save(const std::string& savegameString) = 0;
     virtual std::string Load() const = 0;
 };
 
 class SavegameStorage final : public ISavegameStorage {
 public:
-    SavegameStorage(IFiles& files, std::string savegamePath) : _files(files), _savegamePath(std::move(savegamePath)) {}
+    SavegameStorage(IFiles& files, std::string savegamePath, ILogger& logger)
+        : _files(files), _savegamePath(std::move(savegamePath)), _logger(logger) {}
 
     bool SavegameExists() const override { return _files.Exists(_savegamePath); }
     void Save(const std::string& savegameString) override;
     std::string Load() const override { return _files.Read(_savegamePath); }
 
-    /// The next save first moves the file to "<name>.damaged-<number>", where a person may still rescue it.
+    /// The next save first moves the file to "<name>.damaged-<number>", where a person may still rescue it. The
+    /// numbers count up from the oldest copy, and only the newest few copies are kept.
     void MarkDamaged() { _damaged = true; }
 
 private:
     void SetAside();
+    /// Removes the oldest copies and numbers the rest from 1; returns the number for the next copy.
+    int MakeRoomForACopy();
+    std::string CopyName(int number) const;
 
     IFiles& _files;
     std::string _savegamePath;
+    ILogger& _logger;
     bool _damaged = false;
 };
+
+/// Runs the write; if it throws, logs the failure with the reason and returns false.
+bool TryWrite(ILogger& logger, const char* failure, const std::function<void()>& write);
 
 } // namespace Driftwood

@@ -103,4 +103,9 @@ void DataFolder::Rename(const std::string& from, const std::string& to) {
     _folder.Sync();
 }
 
+void DataFolder::Remove(const std::string& name) {
+    if (unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail("remove", PathOf(name));
+    _folder.Sync();
+}
+
 } // namespace Driftwood

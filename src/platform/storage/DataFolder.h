@@ -18,6 +18,7 @@ public:
     void Write(const std::string& name, std::string_view text) override;
     void Append(const std::string& name, std::string_view text) override;
     void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& name) override;
 
     /// An open file or folder.
     class Descriptor {

@@ -18,6 +18,8 @@ public:
     virtual void Append(const std::string& name, std::string_view text) = 0;
     /// Replaces `to`. Works on a file that can't be read, too.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Does nothing if there is no such file.
+    virtual void Remove(const std::string& name) = 0;
 };
 
 } // namespace Driftwood

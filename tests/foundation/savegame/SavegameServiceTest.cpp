@@ -2,6 +2,8 @@
 #include "support/SavegameBindings.h"
 #include "support/TestEngine.h"
 
+#include <fmt/format.h>
+
 namespace Driftwood {
 namespace {
 
@@ -33,6 +35,15 @@ protected:
     }
 
     static int CoinsOf(ISavegameService& service) { return service.Savegame().Data.Currencies.Currencies.At(0); }
+
+    /// The set-aside copies of the main file, by number.
+    std::map<int, std::string> Copies() const {
+        const std::string prefix = std::string{KMain} + ".damaged-";
+        std::map<int, std::string> copies;
+        for (const auto& [name, text] : _files)
+            if (name.starts_with(prefix)) copies[std::stoi(name.substr(prefix.size()))] = text;
+        return copies;
+    }
 
     TestEngine _engine;
     std::map<std::string, std::string>& _files = _engine.Files.Contents;
@@ -125,6 +136,43 @@ TEST_F(SavegameServiceTest, WhenNeitherFileLoadsBothAreKeptBesideEarlierCopies) 
                                                       {"savegame.json.damaged-2", TextWith(1)},
                                                       {"savegame_backup.json.damaged-1", "broken"}};
     EXPECT_EQ(_files, expected);
+}
+
+TEST_F(SavegameServiceTest, ABrokenMainFileJoinsOnlyTheNewestCopiesAndNoCopyStopsASave) {
+    const auto numbered = [](int first, int last) {
+        std::map<int, std::string> copies;
+        for (int number = first; number <= last; ++number) copies[number] = fmt::format("copy {}", number);
+        return copies;
+    };
+    // The copies before, the part of a name that fails to change, and the copies after.
+    const struct {
+        std::map<int, std::string> Before;
+        const char* Failing;
+        std::map<int, std::string> After;
+    } cases[] = {
+        {numbered(1, 2), "", {{1, "copy 1"}, {2, "copy 2"}, {3, "broken"}}},
+        {numbered(1, 1000), "", {{1, "copy 999"}, {2, "copy 1000"}, {3, "broken"}}},
+        {{{4, "copy 4"}, {9, "copy 9"}, {700, "copy 700"}}, "", {{1, "copy 9"}, {2, "copy 700"}, {3, "broken"}}},
+        {numbered(1, 10), "damaged-3", {{1, "copy 9"}, {2, "copy 10"}, {3, "copy 3"}, {4, "broken"}}},
+        {numbered(1, 5), "damaged-", numbered(1, 5)},
+    };
+    for (const auto& [before, failing, after] : cases) {
+        SCOPED_TRACE(testing::Message() << before.size() << failing);
+        _files = {{KMain, "broken"}, {KBackup, TextWith(2)}};
+        for (const auto& [number, text] : before) _files[fmt::format("{}.damaged-{}", KMain, number)] = text;
+        _engine.Files.FailsWriting = [failing](const std::string& name) {
+            return *failing && name.find(failing) != std::string::npos;
+        };
+        ISavegameService& service = Load();
+        service.Save();
+        service.Save();
+        _engine.Files.FailsWriting = nullptr;
+
+        EXPECT_EQ(_files[KMain], TextWith(2));
+        EXPECT_EQ(_files[KBackup], TextWith(2));
+        EXPECT_EQ(Copies(), after);
+        if (!*failing) EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame"));
+    }
 }
 
 TEST_F(SavegameServiceTest, TheMoreCompleteFileIsUsedAndFilledUp) {
