@@ -144,11 +144,13 @@ TEST(Analytics, TheStartUpTimeIsSentOnceAndLeavesOutTheWaitForConsent) {
     game.Start();
     game.Step(600);
     game.EnterFirstScene();
-    game.Resolve<ILoadingTimeService>().SetLoaded();
-
+    // Sent by the start-up itself, as it leaves the splash; a later call sends nothing.
     const std::vector<Json> events = EventsOf(game, "startup_loading_time");
     ASSERT_THAT(events, SizeIs(1));
     EXPECT_NEAR(events[0]["perf_startup_time_in_seconds"].get<double>(), 0.6, 0.2);
+
+    game.Resolve<ILoadingTimeService>().SetLoaded();
+    EXPECT_THAT(EventsOf(game, "startup_loading_time"), SizeIs(1));
 }
 
 } // namespace
