@@ -76,6 +76,16 @@ TEST(Shop, OpensOnASelectionEachTimeAndScrollsToTheRest) {
     }
 }
 
+TEST(Shop, ABundleCardShowsTheUnlimitedLivesThatItPays) {
+    Game game{SeasonedPlayer()};
+    game.Press(KCoinsButton);
+    game.Press(KMoreOffers);
+    game.Step(2);
+    EXPECT_THAT(TextsOf(game, "ShopBundleIapPackageView/_bannerText"),
+                ElementsAre("Popular", testing::AllOf(testing::HasSubstr("007_icon_energy_infinite"),
+                                                      testing::EndsWith("120 min"))));
+}
+
 TEST(Shop, SellsEveryPackageAndCountsItUpOnlyAfterTheConfirmation) {
     Game game{SeasonedPlayer()};
     const struct {

@@ -26,6 +26,7 @@
     TERM(difficulty_normal)                                                                                            \
     TERM(offer_banner_best_value)                                                                                      \
     TERM(offer_banner_popular)                                                                                         \
+    TERM(unlimited_lives_minutes)                                                                                      \
     TERM(timer_ends_in)                                                                                                \
     TERM(quest_progress_collected_items)                                                                               \
     TERM(quest_progress_collect_or_buy)

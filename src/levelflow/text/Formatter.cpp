@@ -80,6 +80,10 @@ std::string Energy(double amount, bool useIcon) {
     return (useIcon ? InlineSprites::Energy : "") + fmt::to_string(amount);
 }
 
+std::string UnlimitedLives(int minutes) {
+    return InlineSprites::EnergyInfinite + Localize(ScriptTerms::unlimited_lives_minutes, std::to_string(minutes));
+}
+
 std::string Goal(LevelGoalType goalType, int amount) {
     return ToInlineSprite(goalType) + (amount != 0 ? XAmount(amount) : InlineSprites::Checkmark);
 }

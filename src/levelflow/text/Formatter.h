@@ -37,6 +37,8 @@ std::string Score(double score);
 /// "12 345" or "12345".
 std::string Coins(double amount, bool separateThousands, bool useIcon);
 std::string Energy(double amount, bool useIcon);
+/// The heart with the infinity sign, then for how long no level costs a life: "120 min".
+std::string UnlimitedLives(int minutes);
 /// The goal's icon, then what is left of it, or a check mark for nothing.
 std::string Goal(LevelGoalType goalType, int amount);
 std::string RevivePrice(double amount);

@@ -19,5 +19,6 @@ inline const std::string GoalIce = GetSprite("003_icon_goal_ice");
 inline const std::string Coin = GetSprite("004_icon_coin");
 inline const std::string Energy = GetSprite("005_icon_energy");
 inline const std::string Checkmark = GetSprite("006_icon_checkmark");
+inline const std::string EnergyInfinite = GetSprite("007_icon_energy_infinite");
 
 } // namespace Driftwood::InlineSprites

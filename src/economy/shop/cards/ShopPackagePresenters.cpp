@@ -15,18 +15,25 @@ std::string CoinsText(int amount) {
     return Formatter::Coins(amount, /*separateThousands=*/true, /*useIcon=*/false);
 }
 
+std::string BannerText(BundleOfferBannerType type) {
+    return type == BundleOfferBannerType::Popular ? ScriptLocalization::offer_banner_popular()
+                                                  : ScriptLocalization::offer_banner_best_value();
+}
+
 void ShowBundle(ShopBundleIapPackageView& view, const BundleOfferDefinitionData& bundle, const IItemCatalog& items) {
+    std::string unlimitedLives;
     for (const ItemDto& line : bundle.Payouts) {
         const Item& item = items.GetItem(line.Id).Item;
         if (item.ItemType == ItemType::Currencies) view.SetCoinAmount(CoinsText(line.Amount));
         if (item.ItemType == ItemType::PowerUps)
             view.SetPowerUpAmount(item.PowerUpType, Formatter::AmountX(line.Amount));
+        if (item.ItemType == ItemType::DiscountedEnergy)
+            unlimitedLives = Formatter::UnlimitedLives(static_cast<int>(item.DiscountedEnergyType));
     }
     view.SetName(bundle.LocalizedName());
-    view.SetBannerVisible(bundle.BannerType != BundleOfferBannerType::None);
-    view.SetBannerText(bundle.BannerType == BundleOfferBannerType::Popular
-                           ? ScriptLocalization::offer_banner_popular()
-                           : ScriptLocalization::offer_banner_best_value());
+    // The goods have no place for lives, and a card must say all that it pays: the lives take the banner.
+    view.SetBannerVisible(!unlimitedLives.empty() || bundle.BannerType != BundleOfferBannerType::None);
+    view.SetBannerText(unlimitedLives.empty() ? BannerText(bundle.BannerType) : unlimitedLives);
 }
 
 } // namespace
