@@ -2,7 +2,11 @@
 #include "gameplay/board/TileDeal.h"
 #include "gameplay/level/ILevelModel.h"
 #include "gameplay/matchbar/IMatchBarModel.h"
+#include "gameplay/tiles/ITileViewPool.h"
+#include "gameplay/tiles/TileView.h"
+#include "platform/Engine.h"
 #include "platform/assets/ConfigReader.h"
+#include "platform/scene/Stage.h"
 #include "support/TestEngine.h"
 #include "support/TestLevels.h"
 
@@ -162,6 +166,38 @@ TEST(Tile, BombCountsTurnsOnlyInTheBar) {
     EXPECT_THAT(turnsLeft, ElementsAre(2, 2, 1, 0));
     EXPECT_EQ(game.Resolve<ILevelModel>().LevelFailFlag(), LevelFailReason::BombExploded);
     EXPECT_FALSE(game.BoardTiles().front()->GetIsSelectable());
+}
+
+TEST(Tile, ABombsCountIsSeenInFrontOfTheTilesThatCoverIt) {
+    // The bomb's lower corner, where its count is, lies under the row in front and under a tile of the layer above.
+    const std::vector<TestTile> tiles{{'A', {0, 2, 0}, 2, false, 5},
+                                      {'A', {0, 0, 0}},
+                                      {'A', {2, 0, 0}},
+                                      {'B', {1, 1, 1}},
+                                      {'B', {4, 0, 0}},
+                                      {'B', {4, 2, 0}}};
+    Game game{OnLevel(LevelText(tiles, 2))};
+    game.Settle();
+    ASSERT_TRUE(game.BoardTiles().front()->IsBlocked().Value());
+    const TileView* bomb = game.Resolve<ITileViewPool>().SpawnedViews().at(game.BoardTiles().front());
+    const std::span<const PlacedNode> drawn = Engine::Current().World().Arrange();
+    const auto count = std::ranges::find_if(drawn, [bomb](const PlacedNode& placed) {
+        return placed.Source->Get<Label>() && placed.Source->GetInParent<TileView>() == bomb;
+    });
+    ASSERT_NE(count, drawn.end());
+    EXPECT_EQ(count->Source->Get<Label>()->GetColor(), Color::White());
+
+    const Rect seen = count->Where.LocalToScreen.BoundsOf(count->Where.LocalRect);
+    std::vector<bool> drawnBefore;
+    for (auto placed = drawn.begin(); placed != drawn.end(); ++placed) {
+        const SpriteRenderer* sprite = placed->Source->Get<SpriteRenderer>();
+        const TileView* owner = placed->Source->GetInParent<TileView>();
+        if (sprite && owner && owner != bomb &&
+            placed->Where.LocalToScreen.BoundsOf(sprite->LocalBounds()).Overlaps(seen))
+            drawnBefore.push_back(placed < count);
+    }
+    EXPECT_GE(drawnBefore.size(), 2);
+    EXPECT_THAT(drawnBefore, testing::Each(true));
 }
 
 } // namespace

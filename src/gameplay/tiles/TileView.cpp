@@ -46,6 +46,10 @@ Node& AddWarningPulse(Node& parent) {
     return pulse.Add<Animator>(Animator::Clip{.Duration = 0.55f, .Pose = pose}).Transform();
 }
 
+/// Tiles on the board sort by their layer. A bomb's count is what the player must watch, so it is drawn in front of the
+/// tiles that cover its own; no board has this many layers.
+constexpr int KCountLift = 50;
+
 } // namespace
 
 TileView::TileView(Node& node)
@@ -62,12 +66,14 @@ TileView::TileView(Node& node)
       _bombText(
           Kit::AddLabel(_bombGroup, "_bombText", {}, Theme::KNumber.Sized(0.6f), Place::Center({}, {0.66f, 0.66f}))),
       _bombActiveEffect(AddParticles(_bombGroup, FuseSparks(), {0.46f, 0.47f}).Transform()) {
-    _bombGroup.SetScale(0.85f);
+    _bombGroup.SetScale(1.05f);
+    _bombGroup.SetSortingLift(KCountLift);
     DisableTrail();
 }
 
-std::array<Graphic*, 5> TileView::TintedParts() const {
-    return {&_tileSpriteRenderer, &_iconSpriteRenderer, &_overlaySpriteRenderer, &_bombSpriteRenderer, &_bombText};
+// The count keeps its white on a covered tile, where the player has to read it all the more.
+std::array<Graphic*, 4> TileView::TintedParts() const {
+    return {&_tileSpriteRenderer, &_iconSpriteRenderer, &_overlaySpriteRenderer, &_bombSpriteRenderer};
 }
 
 void TileView::SetTint(Color color) {

@@ -106,6 +106,9 @@ public:
     void SetSorting(std::optional<Sorting> sorting) { _sorting = sorting; }
     void SetSortingLayer(SortingLayerHash layer) { _sorting = {layer, _sorting.value_or(Sorting{}).Order}; }
     void SetSortingOrder(int order) { _sorting = {_sorting.value_or(Sorting{}).Layer, order}; }
+    /// Draws the subtree this many orders in front of the group that it sorts with, on that group's layer, whatever
+    /// the group's order becomes.
+    void SetSortingLift(int orders) { _sortingLift = orders; }
     /// Nothing of the subtree is seen or hit outside this node's rectangle.
     void SetClipping(bool clipping) { _clipping = clipping; }
     /// That of the canvas it is on; the main camera if it is on none.
@@ -139,6 +142,7 @@ private:
     float _rotation = 0;
     float _alpha = 1;
     std::optional<Sorting> _sorting;
+    int _sortingLift = 0;
     bool _active = true;
     bool _activeInHierarchy;
     bool _clipping = false;

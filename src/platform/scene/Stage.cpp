@@ -85,6 +85,7 @@ void Stage::Visit(Node& node, const Inherited& parent) {
     }
     where.Alpha *= node._alpha;
     if (node._sorting) own.Sorted = *node._sorting;
+    own.Sorted.Order += node._sortingLift;
     if (node._clipping) own.Clip = own.Clip.Intersection(where.LocalToScreen.BoundsOf(where.LocalRect));
 
     if (node._graphic || node._hitArea) {
