@@ -38,7 +38,7 @@ struct Tally {
 /// Plays first tries, each in a game of its own.
 class LevelSurvey {
 public:
-    explicit LevelSurvey(const Assets& assets) : _assets(assets) {
+    LevelSurvey(const Assets& assets, float mistakes) : _assets(assets), _mistakes(mistakes) {
         MemoryFiles files;
         Driver driver{_assets, files, {}};
         driver.Start();
@@ -94,7 +94,7 @@ private:
         driver.StepUntil([&] { return driver.TryResolve<ILevelModel>(); }, "the level");
         driver.Settle();
 
-        AutoPlayer player{driver, ~seed};
+        AutoPlayer player{driver, ~seed, _mistakes};
         for (int turn = 0; driver.Panels().empty(); ++turn) {
             if (turn == KMaxTurns) throw std::runtime_error(fmt::format("level {} does not end", level));
             tally.HasTutorial |= driver.TryResolve<ITutorialModelPool>()->ActiveTutorial().Value() != nullptr;
@@ -109,13 +109,14 @@ private:
     }
 
     const Assets& _assets;
+    float _mistakes;
     MemoryFiles _newPlayer;
     std::vector<LevelData> _levels;
 };
 
-void PrintTable(std::vector<int> levels, int deals) {
+void PrintTable(std::vector<int> levels, int deals, float mistakes) {
     const Assets assets = LoadBundledAssets();
-    const LevelSurvey survey{assets};
+    const LevelSurvey survey{assets, mistakes};
     if (levels.empty())
         for (int level = 1; level <= survey.LevelCount(); ++level) levels.push_back(level);
     fmt::print("| Level | Kind | Tiles | Types | Ice | Mystery / frozen / bomb | Score range | Stars at | Median win "
@@ -133,11 +134,13 @@ int main(int argc, char** argv) {
     CLI::App program{"Measures how hard Driftwood's levels are: see docs/levels.md.", "driftwood-balance"};
     std::vector<int> levels;
     int deals = 200;
+    float mistakes = 0;
     program.add_option("levels", levels, "Their numbers; all if none is given")->check(CLI::PositiveNumber);
     program.add_option("--deals", deals, "How often each is played")->check(CLI::PositiveNumber);
+    program.add_option("--mistakes", mistakes, "The share of taps that slip, from 0 to 1")->check(CLI::Range(0.0, 1.0));
     CLI11_PARSE(program, argc, argv);
     try {
-        Driftwood::PrintTable(levels, deals);
+        Driftwood::PrintTable(levels, deals, mistakes);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program.get_name(), error.what());
         return 1;

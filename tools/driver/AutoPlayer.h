@@ -10,7 +10,8 @@ class ITutorialModel;
 /// Plays the running level by taps, one every 0.8 s. It does what a tutorial asks, and otherwise uses no power-up.
 class AutoPlayer {
 public:
-    AutoPlayer(Driver& driver, uint64_t seed) : _driver(driver), _strategy(seed) {}
+    /// Of its taps, the share `mistakes` slips: see Strategy.
+    AutoPlayer(Driver& driver, uint64_t seed, float mistakes = 0) : _driver(driver), _strategy(seed, mistakes) {}
 
     /// Taps and waits until the next tap is due; waits only a moment if there is nothing to tap yet.
     void TakeTurn();

@@ -102,6 +102,16 @@ public:
         });
     }
 
+    /// The short-sighted tap: of the free tiles that are no obstacle, one that matches the most tiles in the bar, and
+    /// if only obstacles are free, any of them.
+    const SeenTile* Slip() {
+        const SeenTile* tile = BestFree([this](const SeenTile& tile) {
+            if (tile.IsObstacle()) return KNever;
+            return tile.KnownFace ? static_cast<float>(Held(*tile.KnownFace)) : 0.0f;
+        });
+        return tile ? tile : BestFree([](const SeenTile&) { return 0.0f; });
+    }
+
 private:
     static constexpr float KNever = -std::numeric_limits<float>::infinity();
 
@@ -228,7 +238,9 @@ private:
 
 ITileModel* Strategy::Choose(const std::vector<ITileModel*>& board, const IMatchBarModel& bar, bool iceIsTheGoal) {
     Turn turn{board, bar, _random};
-    const SeenTile* tile = turn.Choose(iceIsTheGoal);
+    // Without mistakes no number is drawn for them, so that the careful player's games stay as they were.
+    const bool slips = _mistakes > 0 && _random.Value() < _mistakes;
+    const SeenTile* tile = slips ? turn.Slip() : turn.Choose(iceIsTheGoal);
     return tile ? tile->Model : nullptr;
 }
 
