@@ -11,10 +11,13 @@ namespace Driftwood {
 /// A data folder in memory.
 class MemoryFiles final : public IFiles {
 public:
-    bool Exists(const std::string& name) const override { return Contents.contains(name); }
+    bool Exists(const std::string& name) const override {
+        return Contents.contains(name) || (SeemsToHold && SeemsToHold(name));
+    }
 
     std::string Read(const std::string& name) const override {
-        if (!Exists(name) || (FailsReading && FailsReading(name))) throw std::runtime_error("cannot read " + name);
+        if (!Contents.contains(name) || (FailsReading && FailsReading(name)))
+            throw std::runtime_error("cannot read " + name);
         return Contents.at(name);
     }
 
@@ -40,6 +43,8 @@ public:
     /// Asked before each operation on a file: true makes it throw.
     std::function<bool(const std::string& name)> FailsReading;
     std::function<bool(const std::string& name)> FailsWriting;
+    /// Names it claims to hold besides its contents, as a folder that can't be searched claims every name.
+    std::function<bool(const std::string& name)> SeemsToHold;
     /// Changes are silently lost, as if the process had been killed.
     bool Frozen = false;
 

@@ -5,7 +5,8 @@
 namespace Driftwood {
 namespace {
 
-/// Earlier versions of the game numbered their copies up to this.
+/// No copy gets a higher number, so the search for a free one ends: a folder that can't be searched seems to hold
+/// every name.
 constexpr int KHighestNumber = 1000;
 /// With the one being made. Enough to look back over a few damages, and the folder stays small.
 constexpr size_t KKeptCopies = 3;
@@ -19,13 +20,15 @@ void SavegameStorage::Save(const std::string& savegameString) {
 }
 
 void SavegameStorage::SetAside() {
-    const std::string copy = CopyName(MakeRoomForACopy());
+    const std::optional<int> number = MakeRoomForACopy();
+    if (!number) return _logger.Error("Error setting aside Savegame", "no name is free for a copy of " + _savegamePath);
+    const std::string copy = CopyName(*number);
     if (TryWrite(_logger, "Error setting aside Savegame", [&] { _files.Rename(_savegamePath, copy); })) return;
     // Reading it and writing the text is a second way to keep it, for a file that won't move.
     TryWrite(_logger, "Error copying Savegame", [&] { _files.Write(copy, _files.Read(_savegamePath)); });
 }
 
-int SavegameStorage::MakeRoomForACopy() {
+std::optional<int> SavegameStorage::MakeRoomForACopy() {
     std::vector<int> numbers;
     for (int number = 1; number <= KHighestNumber; ++number)
         if (_files.Exists(CopyName(number))) numbers.push_back(number);
@@ -44,7 +47,8 @@ int SavegameStorage::MakeRoomForACopy() {
             next = numbers[index] + 1;
     }
     // Past an old copy that could not be removed.
-    while (_files.Exists(CopyName(next))) ++next;
+    while (next <= KHighestNumber && _files.Exists(CopyName(next))) ++next;
+    if (next > KHighestNumber) return std::nullopt;
     return next;
 }
 

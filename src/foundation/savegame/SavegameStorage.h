@@ -4,6 +4,7 @@
 #include "platform/storage/IFiles.h"
 
 #include <functional>
+#include <optional>
 
 namespace Driftwood {
 
@@ -35,8 +36,8 @@ public:
 
 private:
     void SetAside();
-    /// Removes the oldest copies and numbers the rest from 1; returns the number for the next copy.
-    int MakeRoomForACopy();
+    /// Removes the oldest copies and numbers the rest from 1; returns the number for the next copy, if one is free.
+    std::optional<int> MakeRoomForACopy();
     std::string CopyName(int number) const;
 
     IFiles& _files;

@@ -175,6 +175,19 @@ TEST_F(SavegameServiceTest, ABrokenMainFileJoinsOnlyTheNewestCopiesAndNoCopyStop
     }
 }
 
+TEST_F(SavegameServiceTest, AFolderThatSeemsToHoldEveryNameStillTakesTheSave) {
+    _files = {{KMain, "broken"}, {KBackup, TextWith(2)}};
+    const auto isCopy = [](const std::string& name) { return name.find(".damaged-") != std::string::npos; };
+    _engine.Files.SeemsToHold = isCopy;
+    _engine.Files.FailsWriting = isCopy;
+    Load().Save();
+    _engine.Files.FailsWriting = nullptr;
+
+    EXPECT_EQ(_files[KMain], TextWith(2));
+    EXPECT_EQ(_files[KBackup], TextWith(2));
+    EXPECT_THAT(Copies(), testing::IsEmpty());
+}
+
 TEST_F(SavegameServiceTest, TheMoreCompleteFileIsUsedAndFilledUp) {
     const char* noKeys =
         R"({"Medadata": null, "Data": {"PowerUpsSavegame": {"InventoryAmount": {"2": null, "3": null}}}})";
