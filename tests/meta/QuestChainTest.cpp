@@ -1,3 +1,4 @@
+#include "app/Contexts.h"
 #include "economy/currencies/ICurrenciesPersistence.h"
 #include "levelflow/progress/IProgressPersistence.h"
 #include "meta/actions/ISagaMapAnimationsService.h"
@@ -63,6 +64,21 @@ TEST(QuestChain, RunsFromFirstToLastAcrossRestarts) {
     EXPECT_TRUE(game.Quest().IsComplete());
     EXPECT_FALSE(game.Quest().CanBeFinalized().Value());
     EXPECT_FALSE(game.Chain().WaitingForQuestCompletionToProgress());
+}
+
+TEST(QuestChain, AFinishedQuestLeavesNothingBehind) {
+    QuestGame game;
+    const Container& savegame = Contexts::Instance().Savegame->GetContainer();
+    const auto finish = [&game] {
+        game.CollectEverything();
+        game.Win(game.Quest().CompletionLevel());
+        game.Quest().CompleteQuest();
+        game.Settle();
+    };
+    finish();
+    const size_t owned = savegame.ObjectCount();
+    for (int quest = 1; quest <= 3; ++quest) finish();
+    EXPECT_EQ(savegame.ObjectCount(), owned);
 }
 
 TEST(QuestChain, StashesKeepTheirOrderAndYieldNoMoreThanIsNeeded) {

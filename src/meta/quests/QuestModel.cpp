@@ -26,6 +26,7 @@ QuestModel::QuestModel(ITransientDisposer& disposer, const QuestData& questData,
     FollowStatus(disposer);
     // Last, so that it doesn't take the flags' first values for changes.
     _missingResourcesModel = &missingResourcesFactory.Create(*this, disposer);
+    disposer.OnDisposal([this, &missingResourcesFactory] { missingResourcesFactory.Release(*_missingResourcesModel); });
 }
 
 void QuestModel::CompleteQuest() {
