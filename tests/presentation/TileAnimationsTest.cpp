@@ -1,6 +1,7 @@
 #include "foundation/input/IRaycastBlockerService.h"
 #include "foundation/scenes/ISceneManagementService.h"
 #include "gameplay/level/ILevelModel.h"
+#include "gameplay/matchbar/IMatchBarModel.h"
 #include "gameplay/matchbar/MatchBarView.h"
 #include "gameplay/tiles/ITileModel.h"
 #include "gameplay/tiles/ITileViewPool.h"
@@ -59,9 +60,11 @@ void ExpectViewsWhereTheirModelsSay(const Game& game) {
     };
     for (const ITileModel* tile : game.BoardTiles())
         expectAt(tile, game.Resolve<ITilesConfig>().BoardToWorldPosition(tile->Position(), tile->Size()));
-    for (int slot = 0; const ITileModel* tile : game.BarTiles()) {
+    const std::vector<ITileModel*> bar = game.BarTiles();
+    const int slots = game.Resolve<IMatchBarModel>().MaxSize();
+    for (int slot = 0; const ITileModel* tile : bar) {
         EXPECT_FALSE(tile->Cleared());
-        expectAt(tile, game.Resolve<MatchBarView>().GetTilePosition(slot++));
+        expectAt(tile, game.Resolve<MatchBarView>().GetTilePosition(slot++, static_cast<int>(bar.size()), slots));
     }
 }
 
@@ -101,6 +104,75 @@ TEST(TileAnimations, EndCleanlyWhenTheSceneIsUnloaded) {
     }
     game.Settle();
     ExpectViewsWhereTheirModelsSay(game);
+}
+
+TEST(MatchBarView, ClosesUpOnlyWhileMoreTilesAreListedThanItHasSlots) {
+    const Game game{OnLevel(LevelText(Spread("AAA")))};
+    const MatchBarView& view = game.Resolve<MatchBarView>();
+    const ITilesConfig& tiles = game.Resolve<ITilesConfig>();
+    const float width = tiles.WorldSize(tiles.TileSizeInUnits()).x;
+    for (const int slots : {6, 7})
+        for (int listed = 1; listed <= slots + 3; ++listed) {
+            SCOPED_TRACE(testing::Message() << listed << " listed in " << slots << " slots");
+            const float first = view.GetTilePosition(0, 1, slots).x;
+            const float last = first + static_cast<float>(slots - 1) * width;
+            for (int index = 0; index < listed; ++index) {
+                const Vec2 place = view.GetTilePosition(index, listed, slots);
+                EXPECT_EQ(place.y, 0);
+                EXPECT_GE(place.x, first - 0.001f) << index;
+                EXPECT_LE(place.x, last + 0.001f) << index;
+                if (listed <= slots)
+                    EXPECT_NEAR(place.x, first + static_cast<float>(index) * width, 0.001f) << index;
+                else if (index > 0)
+                    EXPECT_GT(place.x, view.GetTilePosition(index - 1, listed, slots).x) << index;
+            }
+        }
+}
+
+TEST(TileAnimations, KeepTheBarsTilesOverItsOpenSlots) {
+    // B C D A A [A] fills the bar, and E F come while the triple is still clearing; in the extended bar G comes first.
+    const struct {
+        bool extended;
+        std::vector<int> taps;
+    } cases[] = {
+        {false, {0, 3, 6, 9, 10, 11, 12, 15}},
+        {true, {0, 3, 6, 18, 9, 10, 11, 12, 15}},
+    };
+    for (const auto& [extended, taps] : cases) {
+        SCOPED_TRACE(extended);
+        // One column, so that every flight from the board stays between the middle and the tile's slot.
+        std::vector<TestTile> column;
+        for (const char kind : std::string_view{"BBBCCCDDDAAAEEEFFFGGG"})
+            column.push_back({kind, {0, 2 * static_cast<int>(column.size()), 0}});
+        Game game{OnLevel(LevelText(column, 7), 1, KFullStock)};
+        game.Settle();
+        if (extended) game.Press("PowerUpBarView/_matchBarExtension");
+        game.Settle();
+
+        const int slots = game.Resolve<IMatchBarModel>().MaxSize();
+        const MatchBarView& barView = game.Resolve<MatchBarView>();
+        const float left = barView.GetTilePosition(0, 1, slots).x;
+        const float right = barView.GetTilePosition(slots - 1, slots, slots).x;
+        const auto& views = game.Resolve<ITileViewPool>().SpawnedViews();
+        float overshoot = 0;
+        const auto measure = [&] {
+            for (const ITileModel* tile : game.BarTiles())
+                if (const auto view = views.find(tile); view != views.end()) {
+                    const float x = view->second->Transform().LocalPosition().x;
+                    overshoot = std::max({overshoot, left - x, x - right});
+                }
+        };
+        for (const int id : taps) {
+            const std::vector<ITileModel*> board = game.BoardTiles();
+            game.Flick(*game.TapPointOf(**std::ranges::find(board, id, &ITileModel::Id)));
+            measure();
+            for (int frame = 0; frame < 2; ++frame, measure()) game.Step();
+        }
+        for (int frame = 0; frame < 120; ++frame, measure()) game.Step();
+        EXPECT_EQ(slots, extended ? 7 : 6);
+        EXPECT_LT(overshoot, 0.01f);
+        ExpectViewsWhereTheirModelsSay(game);
+    }
 }
 
 TEST(TileAnimations, AThawedTileCompletesItsTriple) {

@@ -40,8 +40,10 @@ MatchBarView::MatchBarView(Node& node, const ITilesConfig& tilesConfig)
     _tilesParentTransform.SetScale(KSlotSize.x / _slotWidth);
 }
 
-Vec2 MatchBarView::GetTilePosition(int index) const {
-    return {SlotOffset(index) * _slotWidth, 0};
+Vec2 MatchBarView::GetTilePosition(int index, int listed, int slots) const {
+    if (listed <= slots) return {SlotOffset(index) * _slotWidth, 0};
+    const float spacing = static_cast<float>(slots - 1) / static_cast<float>(listed - 1);
+    return {(SlotOffset(0) + static_cast<float>(index) * spacing) * _slotWidth, 0};
 }
 
 void MatchBarView::SetSortingLayer(SortingLayerHash layer) {

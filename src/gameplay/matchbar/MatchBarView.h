@@ -12,8 +12,9 @@ public:
 
     /// In its space a tile of scale 1 fills a slot, however the camera zooms.
     Node& TilesParentTransform() const { return _tilesParentTransform; }
-    /// In the tiles' parent's space.
-    Vec2 GetTilePosition(int index) const;
+    /// In the tiles' parent's space. While a clearing triple makes the list longer than the bar's `slots`, the
+    /// tiles close up, so that every one of them stays over the open slots.
+    Vec2 GetTilePosition(int index, int listed, int slots) const;
     /// For the tray and the tiles in it.
     void SetSortingLayer(SortingLayerHash layer);
     void SetLastSlotOpen(bool open) { _lastSlotLock.SetActive(!open); }

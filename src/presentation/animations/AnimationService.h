@@ -59,6 +59,8 @@ private:
     void PlayIceBreak();
     void QueueClearAnimation(const std::vector<TilePendingResult>& results);
     void StartClearAnimation(const std::vector<TilePendingResult>& results);
+    Vec2 SlotPosition(int slot) const;
+    void FollowBarSpacing();
     Task<> AnimateMatchBarPositionChange(int slot, ITileModel& tile);
     Task<> Animate3TilesDestruction(ITileModel& left, ITileModel& centre, ITileModel& right);
     Task<> AnimateIceTileClear(ITileModel& tile);
@@ -84,6 +86,8 @@ private:
     IComboModel& _combo;
     const ITileSettingsProvider& _tileColors;
     CancellationToken _sceneToken;
+    /// Between two neighbouring slots, as the bar last placed its tiles.
+    float _barSpacing = 0;
     std::unordered_map<const TileView*, std::array<CancellationSource, 2>> _cancellationTokens;
     CancellationSource _boardAnimationToken;
     Subject<> _powerUpAnimationFinishedSubject;

@@ -39,7 +39,10 @@ AnimationService::AnimationService(IAudioService& audio, IVibrationService& vibr
       _questsConfig(questsConfig),
       _combo(combo),
       _tileColors(tileColors),
-      _sceneToken(disposer.Token()) {}
+      _sceneToken(disposer.Token()) {
+    bar.OnMatchBarUpdated().Subscribe(disposer, [this] { FollowBarSpacing(); });
+    bar.MatchBarExtended().Subscribe(disposer, [this](bool) { FollowBarSpacing(); });
+}
 
 Task<> AnimationService::MoveTileToMatchBar(ITileModel& model) {
     const ProgressScope moving{_tileProgress, model};
@@ -70,9 +73,11 @@ Task<> AnimationService::MoveTileToMatchBar(ITileModel& model) {
 
     // Holding on to the progress id keeps this tile's triple from breaking before an earlier one to its left has gone.
     Task<> slide = AnimateMatchBarPositionChange(slot, model);
+    Vec2 target = SlotPosition(slot);
     while (!slide.IsDone() || _bar.AnyClearedMatchableTilesBefore(results)) {
         co_await NextFrame(road);
-        if (const int now = model.MatchBarIndex().Value(); std::exchange(slot, now) != now)
+        slot = model.MatchBarIndex().Value();
+        if (const Vec2 now = SlotPosition(slot); std::exchange(target, now) != now)
             slide = AnimateMatchBarPositionChange(slot, model);
     }
     model.SetAutoMatchBarPositionUpdateEnabled(true);
@@ -90,9 +95,22 @@ Task<> AnimationService::AnimateMatchBarPositionChange(int slot, ITileModel& til
     node.SetSiblingIndex(slot + 1);
     const float seconds = _config.MoveToMatchBarAnimationTime;
     co_await Sequence{node}
-        .Append(Tweens::LocalMove(node, _barView.GetTilePosition(slot), seconds).SetEase(_config.MoveToMatchEase))
+        .Append(Tweens::LocalMove(node, SlotPosition(slot), seconds).SetEase(_config.MoveToMatchEase))
         .Join(Tweens::Scale(node, 1, seconds).SetEase(_config.MoveToMatchEase))
         .Finished(TryCancelAndGetNewTokenForView(view, Track::MatchBarSlide));
+}
+
+Vec2 AnimationService::SlotPosition(int slot) const {
+    return _barView.GetTilePosition(slot, static_cast<int>(_bar.Tiles().size()), _bar.MaxSize());
+}
+
+void AnimationService::FollowBarSpacing() {
+    // A tile whose index changes slides by itself; these are the ones that keep their index while the bar closes up
+    // or spreads out again. A cleared tile's own sequence moves it.
+    const float spacing = SlotPosition(1).x - SlotPosition(0).x;
+    if (std::exchange(_barSpacing, spacing) == spacing) return;
+    for (ITileModel* tile : _bar.Tiles())
+        if (!tile->Cleared() && tile->AutoMatchBarPositionUpdateEnabled()) UpdateTileMatchBarPosition(*tile).Forget();
 }
 
 void AnimationService::QueueClearAnimation(const std::vector<TilePendingResult>& results) {
