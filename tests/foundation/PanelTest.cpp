@@ -218,6 +218,24 @@ TEST_F(Panels, ADialogsFirstTapFinishesThePageAndTheSecondTurnsIt) {
     EXPECT_EQ(TextOnScreen(), "");
 }
 
+TEST_F(Panels, ADialogsTextKeepsClearOfEverythingElseInItsBox) {
+    const Task<> dialog = Root.Resolve<IDialogsService>().DisplayDialog({"A page"}, DialogCharacterPosition::Right);
+    Host.StepSeconds(Configs.Dialog.AnimateInDuration() + 0.05);
+    const std::span<const PlacedNode> arranged = Host->World().Arrange();
+    const auto bounds = [](const PlacedNode& placed) {
+        return placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect);
+    };
+    int texts = 0;
+    for (const PlacedNode& text : arranged) {
+        if (!text.Source->Get<Label>()) continue;
+        ++texts;
+        for (const PlacedNode& other : arranged)
+            if (&other != &text && other.Source->Parent() == text.Source->Parent())
+                EXPECT_FALSE(bounds(other).Overlaps(bounds(text))) << other.Source->Name();
+    }
+    EXPECT_EQ(texts, 1);
+}
+
 TEST(DialogsView, SplitsAtSpacesButNotInsideATag) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"", {""}},

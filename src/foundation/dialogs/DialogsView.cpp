@@ -9,6 +9,9 @@ constexpr float KWait = 0.1f;
 constexpr float KBubbleMargin = 40;
 constexpr float KBubbleHeight = 340;
 constexpr float KBubbleY = 230;
+constexpr Place KArrow = Place::BottomRight({-80, 66}, {80, 80});
+/// The text wraps short of the arrow's left edge, so that a long last line never runs under it.
+constexpr Insets KTextMargin{70, 62, -KArrow.Position.x + KArrow.Size.x / 2 + 24, 56};
 
 /// `side` is -1 for the left and 1 for the right. The picture faces left.
 Node& AddCharacter(Node& parent, float side) {
@@ -22,11 +25,8 @@ Label& AddBubble(Node& parent) {
     const Place place{
         .Position{0, KBubbleY}, .Size{-2 * KBubbleMargin, KBubbleHeight}, .AnchorMin{0, 0}, .AnchorMax{1, 0}};
     Node& bubble = Kit::AddImage(parent, "ui/bubble", place).Transform();
-    Kit::AddIcon(bubble, "icons/arrow", Place::BottomRight({-80, 66}, {80, 80}))
-        .Transform()
-        .Add<FloatAnimation>(8.0f, 6.0f);
-    return Kit::AddLabel(bubble, "_dialogText", {}, Theme::KBody.Sized(54).Aligned({0, 1}),
-                         Place::Fill({70, 62, 100, 56}));
+    Kit::AddIcon(bubble, "icons/arrow", KArrow).Transform().Add<FloatAnimation>(8.0f, 6.0f);
+    return Kit::AddLabel(bubble, "_dialogText", {}, Theme::KBody.Sized(54).Aligned({0, 1}), Place::Fill(KTextMargin));
 }
 
 } // namespace
