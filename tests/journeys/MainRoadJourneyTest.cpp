@@ -1,9 +1,12 @@
 #include "driver/Look.h"
 #include "levelflow/text/InlineSprites.h"
+#include "levelflow/won/WinLevelEffectView.h"
 #include "meta/quests/IQuestModel.h"
 #include "meta/quests/IQuestProvider.h"
+#include "platform/scene/Stage.h"
 #include "support/LevelPlayer.h"
 #include "support/MainRoad.h"
+#include "support/TestLevels.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +47,20 @@ TEST(MainRoad, AWinUnlocksTheNextLevelAndAQuickerReplayEarnsMoreStars) {
     game.Press("LevelWinPanelView/_closeButton");
     game.StepUntil([&] { return starsOnTheHud() == std::to_string(stars()); }, "the new stars to land");
     EXPECT_EQ(game.SaveData()["Progress"]["CurrentLevel"], 3);
+}
+
+TEST(MainRoad, TheWinsFireworksGoOffUnderTheDimBehindThePanel) {
+    Game game{OnLevel(LevelText(Spread("AAA")))};
+    for (const int id : {0, 1, 2}) game.TapTile(id);
+    game.StepUntil([&] { return game.Panels() == std::vector<std::string>{"LevelWinPanelView"}; }, "the won panel");
+    game.Step(60);
+    int sparks = 0;
+    for (const PlacedNode& placed : Engine::Current().World().Arrange())
+        if (placed.Source->GetInParent<WinLevelEffectView>()) {
+            ++sparks;
+            EXPECT_EQ(placed.DrawnBy, CameraKind::Main) << placed.Source->Name();
+        }
+    EXPECT_GT(sparks, 0);
 }
 
 TEST(MainRoad, TheWonPanelCountsQuestResourcesIntoTheirGoal) {

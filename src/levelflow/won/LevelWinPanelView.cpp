@@ -31,12 +31,17 @@ Label& AddScore(Node& paper) {
     return Kit::AddLabel(inset, "_score", {}, Theme::KTitle.Colored(Theme::KGold), Place::Top({0, -108}, {440, 100}));
 }
 
+/// The fireworks go off on the screen behind the panel, over its HUD but under its blur and dim.
+Node& AddFireworksLocation(Node& background) {
+    return Kit::MakeCanvas(background.AddChild("Fireworks"), Theme::Layers::KPanel, CameraKind::Main).Transform();
+}
+
 } // namespace
 
 LevelWinPanelView::LevelWinPanelView(Node& node, const PanelConfigs& panels, IAudioService& audioService)
     : PanelView(node, panels.Pop),
       _audioService(audioService),
-      _fireworksLocation(Background().AddChild("Fireworks")),
+      _fireworksLocation(AddFireworksLocation(Background())),
       _frame(AddFrame(1100, {}, "_title")),
       _stars(AddStars(_frame.Paper)),
       _description(Kit::AddLabel(_frame.Paper, "_description", {}, Theme::KBody,
