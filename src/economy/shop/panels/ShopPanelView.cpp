@@ -8,10 +8,17 @@
 namespace Driftwood {
 namespace {
 
-constexpr float KHeight = 1740;
 constexpr float KCardSpacing = 30;
 /// Lets the first card come out from under the awning, and the last one from under the coins.
 constexpr float KListPadding = 76;
+constexpr float KCoinsY = 40;
+/// The map's star track reaches this far down from the top of the safe area, and its quest button this far up.
+constexpr float KHudTop = 320;
+constexpr float KHudBottom = 280;
+/// How far the frame's ribbon stands out above the paper.
+constexpr float KRibbonOverhang = 45;
+constexpr Insets KClearOfHud{.Top = KHudTop + KRibbonOverhang,
+                             .Bottom = KHudBottom + HudCoinsView::KSize.y / 2 - KCoinsY};
 
 ScrollView& AddCardList(Node& paper) {
     ScrollView& list = paper.AddChild("Cards", Place::Fill({70, 130, 70, 66})).Add<ScrollView>();
@@ -19,14 +26,24 @@ ScrollView& AddCardList(Node& paper) {
     return list;
 }
 
+/// Like every other panel the stall covers none of the HUD, at any shape: it takes the room between the HUD's bars,
+/// and on short screens its cards scroll sooner.
+void FillRoomBetweenHudBars(Node& paper) {
+    paper.SetPlace({.Position{0, (KClearOfHud.Bottom - KClearOfHud.Top) / 2},
+                    .Size{Theme::KPanelWidth, -KClearOfHud.Top - KClearOfHud.Bottom},
+                    .AnchorMin{0.5f, 0},
+                    .AnchorMax{0.5f, 1}});
+}
+
 } // namespace
 
 ShopPanelView::ShopPanelView(Node& node, const PanelConfigs& panels)
     : PanelView(node, panels.Pop),
-      _frame(AddFrame(KHeight, Localize("shop_title"))),
+      _frame(AddFrame(0, Localize("shop_title"))),
       _scrollView(AddCardList(_frame.Paper)),
-      _hudCoins(_frame.Paper.AddChild(Place::Bottom({0, 40}, HudCoinsView::KSize)).Add<HudCoinsView>()),
+      _hudCoins(_frame.Paper.AddChild(Place::Bottom({0, KCoinsY}, HudCoinsView::KSize)).Add<HudCoinsView>()),
       _moreOffersButtonView(Content().AddChild(Place::Center({}, {480, 124})).Add<ShopMoreOffersButtonView>()) {
+    FillRoomBetweenHudBars(_frame.Paper);
     Kit::AddImage(_frame.Paper, "shop/awning", Place::Top({0, -112}, {880, 150}));
     _frame.Ribbon.Transform().SetParent(_frame.Paper, false);
     AddCloseButton(_frame.Paper);
