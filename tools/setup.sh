@@ -1,5 +1,6 @@
 # Sourced by ./run and ./test from the project's folder: installs what is missing and offers `build`.
 
+# What builds, bakes, checks and plays the game.
 packages=(
     ca-certificates clang-19 clang-format-19 clang-tidy-19 lld-19 llvm-19 libclang-rt-19-dev
     cmake ninja-build ccache pkg-config
@@ -9,11 +10,15 @@ packages=(
 )
 # Node.js often comes from elsewhere than Debian; any recent one will do.
 command -v npm >/dev/null || packages+=(nodejs npm)
+# What the window check needs besides: a screen of its own, a window manager, and tools that click, compare pictures and
+# watch the data folder. ./test installs them; a player needs none.
+window_check_packages=(xvfb openbox xdotool x11-utils imagemagick inotify-tools)
 
+# install_packages PACKAGE...
 install_packages() {
     local installed package missing=() as_root=()
-    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
-    for package in "${packages[@]}"; do
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
+    for package; do
         [[ $'\n'$installed$'\n' == *$'\n'"installed $package"$'\n'* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -38,5 +43,5 @@ build() {
     cmake --build --preset "$preset" --target "${@:-all}"
 }
 
-install_packages
+install_packages "${packages[@]}"
 install_art_packages
