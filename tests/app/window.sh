@@ -17,7 +17,9 @@ work=$(mktemp -d "$build/window.XXXXXX")
 data=$work/data
 game= launcher= watcher= killer= screen= manager=
 stop_all() {
-    for pid in $game $launcher $watcher $killer $manager $screen; do kill -KILL "$pid"; done 2>/dev/null
+    for pid in $game $launcher $watcher $killer $manager; do kill -KILL "$pid"; done 2>/dev/null
+    # Told to end, the X server takes its socket and lock with it; killed, it would leave them behind.
+    [[ -z $screen ]] || kill -TERM "$screen" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -28,6 +30,9 @@ round=0
 coins_per_sale=250
 # The dummy sound device, so that the mixer runs as it would on a player's machine.
 export SDL_AUDIODRIVER=dummy
+# The game's window goes to this check's own screen, whatever desktop the check was started from.
+export SDL_VIDEODRIVER=x11
+unset WAYLAND_DISPLAY
 
 fail() {
     echo "FAILED after $round kills: $*"
@@ -201,7 +206,7 @@ until [[ -s $work/display ]]; do
     sleep 0.1
 done
 export DISPLAY=:$(<"$work/display")
-openbox --sm-disable >"$work/manager.log" 2>&1 &
+XDG_CACHE_HOME=$work openbox --sm-disable >"$work/manager.log" 2>&1 &
 manager=$!
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; do sleep 0.1; done
 
