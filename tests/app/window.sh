@@ -269,11 +269,11 @@ round=0
 echo "A round of play lasts $((microseconds / 1000)) ms and creates $creations files."
 
 # A kill in a start once in five rounds, the timer's save once in 25, and otherwise a purchase and the saves around
-# it. A start that was cut short is followed by one that is checked.
+# it. A start that was cut short is followed by one that is checked, and none is cut short in the timer's round.
 cut_short=
 in_start=0 on_creation=0 at_moment=0 on_timer=0 checked=0
 while ((round < rounds)); do
-    if [[ -z $cut_short ]] && ((RANDOM % 5 == 0)); then
+    if [[ -z $cut_short ]] && ((round % 25 != 12 && RANDOM % 5 == 0)); then
         launch
         if ((RANDOM % 2)); then watch $((RANDOM % 3 + 1)) $((RANDOM % 8000)); else watch 0 $((RANDOM * 100)); fi
         release
