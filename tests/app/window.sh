@@ -2,8 +2,8 @@
 # Plays the player's own program in a window under a window manager. It kills the game at random moments of its saves
 # and of a purchase, and checks each next start: the same id, the progress, and the coins of every sale exactly once.
 # Then it minimises the game, which must save, stay idle, and draw again when it is brought back.
-# Needs Debian's xvfb, openbox, xdotool, x11-utils, imagemagick and inotify-tools. CI has no window manager, so ./test
-# leaves it out.
+# It starts an X server of its own on a free display, and a window manager there, and ends both however it ends.
+# Needs Debian's xvfb, openbox, xdotool, x11-utils, imagemagick and inotify-tools, which ./test installs.
 # Usage: window.sh BUILD_FOLDER [ROUNDS]
 set -uo pipefail
 for tool in Xvfb openbox xdotool xwininfo xprop import compare inotifywait; do
