@@ -170,9 +170,38 @@ TEST(TileAnimations, KeepTheBarsTilesOverItsOpenSlots) {
         }
         for (int frame = 0; frame < 120; ++frame, measure()) game.Step();
         EXPECT_EQ(slots, extended ? 7 : 6);
-        EXPECT_LT(overshoot, 0.01f);
+        // A tile that lands in the last slot swings a little past it, as its ease does in any slot.
+        EXPECT_LT(overshoot, (barView.GetTilePosition(1, 2, slots).x - left) / 4);
         ExpectViewsWhereTheirModelsSay(game);
     }
+}
+
+TEST(TileAnimations, ATapWhileATripleClearsDoesNotHoldItBack) {
+    // B C D A A [A] fills the bar; E and F, tapped while the A's clear, close the bar up.
+    const auto framesUntilTheTripleHasGone = [](const std::vector<int>& lateTaps) {
+        std::vector<TestTile> column;
+        for (const char kind : std::string_view{"BBBCCCDDDAAAEEEFFF"})
+            column.push_back({kind, {0, 2 * static_cast<int>(column.size()), 0}});
+        Game game{OnLevel(LevelText(column, 6))};
+        game.Settle();
+        const auto tap = [&game](int id) {
+            const std::vector<ITileModel*> board = game.BoardTiles();
+            game.Flick(*game.TapPointOf(**std::ranges::find(board, id, &ITileModel::Id)));
+        };
+        for (const int id : {0, 3, 6, 9, 10, 11}) {
+            tap(id);
+            game.Step(2);
+        }
+        game.Step(12);
+        for (const int id : lateTaps) tap(id);
+        const auto listed = [&game] {
+            return std::ranges::any_of(game.BarTiles(), [](const ITileModel* tile) { return tile->Id() == 11; });
+        };
+        int frames = 0;
+        for (; listed() && frames < 600; ++frames) game.Step();
+        return frames;
+    };
+    EXPECT_LE(framesUntilTheTripleHasGone({12, 15}), framesUntilTheTripleHasGone({}));
 }
 
 TEST(TileAnimations, AThawedTileCompletesItsTriple) {

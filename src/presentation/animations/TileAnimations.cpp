@@ -72,12 +72,15 @@ Task<> AnimationService::MoveTileToMatchBar(ITileModel& model) {
     }
 
     // Holding on to the progress id keeps this tile's triple from breaking before an earlier one to its left has gone.
+    // A tile that completed its triple keeps to its place while the bar closes up around it, as the triple's other
+    // tiles do: each new slide would hold its clear back by another slide's time.
     Task<> slide = AnimateMatchBarPositionChange(slot, model);
     Vec2 target = SlotPosition(slot);
     while (!slide.IsDone() || _bar.AnyClearedMatchableTilesBefore(results)) {
         co_await NextFrame(road);
-        slot = model.MatchBarIndex().Value();
-        if (const Vec2 now = SlotPosition(slot); std::exchange(target, now) != now)
+        const int now = model.MatchBarIndex().Value();
+        if (std::exchange(slot, now) == now && model.Cleared()) continue;
+        if (const Vec2 place = SlotPosition(slot); std::exchange(target, place) != place)
             slide = AnimateMatchBarPositionChange(slot, model);
     }
     model.SetAutoMatchBarPositionUpdateEnabled(true);
