@@ -3,6 +3,7 @@
 #include "gameplay/level/ILevelModel.h"
 #include "gameplay/matchbar/IMatchBarModel.h"
 #include "gameplay/tiles/ITileViewPool.h"
+#include "gameplay/tiles/ITilesConfig.h"
 #include "gameplay/tiles/TileView.h"
 #include "platform/Engine.h"
 #include "platform/assets/ConfigReader.h"
@@ -185,7 +186,8 @@ TEST(Tile, ABombsCountIsSeenInFrontOfTheTilesThatCoverIt) {
         return placed.Source->Get<Label>() && placed.Source->GetInParent<TileView>() == bomb;
     });
     ASSERT_NE(count, drawn.end());
-    EXPECT_EQ(count->Source->Get<Label>()->GetColor(), Color::White());
+    // Darkened with its tile, so that it is still told apart from a count of a free tile.
+    EXPECT_EQ(count->Source->Get<Label>()->GetColor(), game.Resolve<ITilesConfig>().BlockedColor());
 
     const Rect seen = count->Where.LocalToScreen.BoundsOf(count->Where.LocalRect);
     std::vector<bool> drawnBefore;

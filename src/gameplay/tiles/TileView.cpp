@@ -71,9 +71,8 @@ TileView::TileView(Node& node)
     DisableTrail();
 }
 
-// The count keeps its white on a covered tile, where the player has to read it all the more.
-std::array<Graphic*, 4> TileView::TintedParts() const {
-    return {&_tileSpriteRenderer, &_iconSpriteRenderer, &_overlaySpriteRenderer, &_bombSpriteRenderer};
+std::array<Graphic*, 5> TileView::TintedParts() const {
+    return {&_tileSpriteRenderer, &_iconSpriteRenderer, &_overlaySpriteRenderer, &_bombSpriteRenderer, &_bombText};
 }
 
 void TileView::SetTint(Color color) {

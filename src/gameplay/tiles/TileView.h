@@ -45,7 +45,7 @@ public:
     void SetTrailActive(Color color);
 
 private:
-    std::array<Graphic*, 4> TintedParts() const;
+    std::array<Graphic*, 5> TintedParts() const;
 
     HitArea& _collider;
     TrailRenderer& _trail;
