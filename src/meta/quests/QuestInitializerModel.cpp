@@ -90,10 +90,7 @@ void QuestInitializerModel::Start(const QuestData& quest) {
 }
 
 void QuestInitializerModel::CreateModel(const QuestData& quest) {
-    IQuestModel& model = _modelFactory.Create(_questDisposer, quest);
-    // Each quest of the chain has its own, and the factory's container would otherwise keep every one until the
-    // savegame ends.
-    _questDisposer.OnDisposal([this, &model] { _modelFactory.Release(model); });
+    IQuestModel& model = _modelFactory.CreateOwnedBy(_questDisposer, _questDisposer, quest);
     _questModel.SetValue(&model);
     model.OnCompletion().First().Subscribe(_questDisposer, [this] {
         _questModel.SetValue(nullptr);

@@ -25,8 +25,7 @@ QuestModel::QuestModel(ITransientDisposer& disposer, const QuestData& questData,
     FollowStashes(disposer);
     FollowStatus(disposer);
     // Last, so that it doesn't take the flags' first values for changes.
-    _missingResourcesModel = &missingResourcesFactory.Create(*this, disposer);
-    disposer.OnDisposal([this, &missingResourcesFactory] { missingResourcesFactory.Release(*_missingResourcesModel); });
+    _missingResourcesModel = &missingResourcesFactory.CreateOwnedBy(disposer, *this, disposer);
 }
 
 void QuestModel::CompleteQuest() {

@@ -23,10 +23,7 @@ void ProgressionOfferPanelPresenter::Open() {
 
     PanelPresenter::Open();
     _transientDisposer.Clear();
-    ShopProgressionOfferPresenter& card =
-        _offerPresenterFactory.Create(View().PackageView(), **running, _transientDisposer);
-    // Each opening makes its own, and the factory's container would otherwise keep every one until the savegame ends.
-    _transientDisposer.OnDisposal([this, &card] { _offerPresenterFactory.Release(card); });
+    _offerPresenterFactory.CreateOwnedBy(_transientDisposer, View().PackageView(), **running, _transientDisposer);
 }
 
 void ProgressionOfferPanelPresenter::InitializeView() {
