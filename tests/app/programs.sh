@@ -94,11 +94,11 @@ done
 
 # A damaged savegame is set aside beside the newest earlier copies only, and both files are written again.
 mkdir damaged
-for ((number = 1; number <= 1000; ++number)); do echo "copy $number" >"damaged/savegame.json.damaged-$number"; done
+for number in {1..1000} 1500; do echo "copy $number" >"damaged/savegame.json.damaged-$number"; done
 echo broken >damaged/savegame.json
 printf '%s\n' start 'step 3600' quit | ./driftwood-drive --data-dir damaged >damaged.answers 2>damaged.log
 copies=$(cd damaged && cat savegame.json.damaged-* | xargs -d '\n')
-[[ $copies == 'copy 999 copy 1000 broken' ]] && cmp -s damaged/savegame.json damaged/savegame_backup.json &&
+[[ $copies == 'copy 1000 copy 1500 broken' ]] && cmp -s damaged/savegame.json damaged/savegame_backup.json &&
     grep -q '"Version":8' damaged/savegame.json || fail "the damaged savegame was kept as: ${copies:0:300}"
 
 # The real game, with no sound device: it keeps others off its folder, and saves when it is told to end.

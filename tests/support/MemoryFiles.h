@@ -11,8 +11,13 @@ namespace Driftwood {
 /// A data folder in memory.
 class MemoryFiles final : public IFiles {
 public:
-    bool Exists(const std::string& name) const override {
-        return Contents.contains(name) || (SeemsToHold && SeemsToHold(name));
+    bool Exists(const std::string& name) const override { return Contents.contains(name); }
+
+    std::vector<std::string> Names() const override {
+        if (FailsListing) throw std::runtime_error("cannot list the folder");
+        std::vector<std::string> names;
+        for (const auto& [name, text] : Contents) names.push_back(name);
+        return names;
     }
 
     std::string Read(const std::string& name) const override {
@@ -30,7 +35,7 @@ public:
     }
 
     void Rename(const std::string& from, const std::string& to) override {
-        if (!MayChange(to)) return;
+        if (!MayChange(from) || !MayChange(to)) return;
         Contents[to] = Contents.at(from);
         Contents.erase(from);
     }
@@ -43,8 +48,8 @@ public:
     /// Asked before each operation on a file: true makes it throw.
     std::function<bool(const std::string& name)> FailsReading;
     std::function<bool(const std::string& name)> FailsWriting;
-    /// Names it claims to hold besides its contents, as a folder that can't be searched claims every name.
-    std::function<bool(const std::string& name)> SeemsToHold;
+    /// As a folder that may be written but not read.
+    bool FailsListing = false;
     /// Changes are silently lost, as if the process had been killed.
     bool Frozen = false;
 

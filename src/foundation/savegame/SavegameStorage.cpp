@@ -1,59 +1,89 @@
 #include "foundation/savegame/SavegameStorage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Driftwood {
 namespace {
 
-/// No copy gets a higher number, so the search for a free one ends: a folder that can't be searched seems to hold
-/// every name.
-constexpr int KHighestNumber = 1000;
+constexpr std::string_view KCopyInfix = ".damaged-";
 /// With the one being made. Enough to look back over a few damages, and the folder stays small.
 constexpr size_t KKeptCopies = 3;
+
+/// Runs one step of setting a file aside; if it throws, notes why and returns false.
+bool Attempt(std::vector<std::string>& failures, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        failures.emplace_back(error.what());
+        return false;
+    }
+}
 
 } // namespace
 
 void SavegameStorage::Save(const std::string& savegameString) {
-    if (_damaged && SavegameExists()) SetAside();
+    // Once kept, the old text is safe, also when the file can't be replaced and this runs again at every save.
+    if (_damaged && SavegameExists() && SetAside()) _damaged = false;
     _files.Write(_savegamePath, savegameString);
     _damaged = false;
 }
 
-void SavegameStorage::SetAside() {
-    const std::optional<int> number = MakeRoomForACopy();
-    if (!number) return _logger.Error("Error setting aside Savegame", "no name is free for a copy of " + _savegamePath);
-    const std::string copy = CopyName(*number);
-    if (TryWrite(_logger, "Error setting aside Savegame", [&] { _files.Rename(_savegamePath, copy); })) return;
-    // Reading it and writing the text is a second way to keep it, for a file that won't move.
-    TryWrite(_logger, "Error copying Savegame", [&] { _files.Write(copy, _files.Read(_savegamePath)); });
+bool SavegameStorage::SetAside() {
+    std::vector<std::string> failures;
+    bool kept = false;
+    if (const std::optional<int> number = MakeRoomForACopy(failures)) {
+        const std::string copy = CopyName(*number);
+        // Reading it and writing the text is a second way to keep it, for a file that won't move.
+        kept = Attempt(failures, [&] { _files.Rename(_savegamePath, copy); }) ||
+               Attempt(failures, [&] { _files.Write(copy, _files.Read(_savegamePath)); });
+    }
+    // One error, since each is a crash report.
+    if (!failures.empty())
+        _logger.Error("Error setting aside Savegame",
+                      fmt::format("{} {}:\n{}", _savegamePath, kept ? "was kept, but" : "was not kept",
+                                  fmt::join(failures, "\n")));
+    return kept;
 }
 
-std::optional<int> SavegameStorage::MakeRoomForACopy() {
+std::optional<int> SavegameStorage::MakeRoomForACopy(std::vector<std::string>& failures) {
     std::vector<int> numbers;
-    for (int number = 1; number <= KHighestNumber; ++number)
-        if (_files.Exists(CopyName(number))) numbers.push_back(number);
+    if (!Attempt(failures, [&] { numbers = CopyNumbers(); })) return std::nullopt;
 
     const size_t dropped = numbers.size() - std::min(numbers.size(), KKeptCopies - 1);
     int next = 1;
     for (size_t index = 0; index < numbers.size(); ++index) {
         const std::string copy = CopyName(numbers[index]);
-        if (index < dropped)
-            TryWrite(_logger, "Error removing a copy of Savegame", [&] { _files.Remove(copy); });
-        else if (numbers[index] != next &&
-                 TryWrite(_logger, "Error renaming a copy of Savegame", [&] { _files.Rename(copy, CopyName(next)); }))
+        if (index < dropped && Attempt(failures, [&] { _files.Remove(copy); })) continue;
+        if (numbers[index] != next && Attempt(failures, [&] { _files.Rename(copy, CopyName(next)); }))
             ++next;
         else
-            // Where it stays, so that a newer copy never gets a lower number than an older one.
+            // It stays where it is, and every newer copy goes above it: the highest number is always the newest,
+            // and no copy is ever renamed onto another.
             next = numbers[index] + 1;
     }
-    // Past an old copy that could not be removed.
-    while (next <= KHighestNumber && _files.Exists(CopyName(next))) ++next;
-    if (next > KHighestNumber) return std::nullopt;
     return next;
 }
 
+std::vector<int> SavegameStorage::CopyNumbers() const {
+    const std::string prefix = fmt::format("{}{}", _savegamePath, KCopyInfix);
+    std::vector<int> numbers;
+    for (const std::string& name : _files.Names()) {
+        if (!name.starts_with(prefix)) continue;
+        int number = 0;
+        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+        // Only the names that CopyName gives: "damaged-07" or "damaged-1.tmp" are someone else's.
+        if (number > 0 && name == CopyName(number)) numbers.push_back(number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 std::string SavegameStorage::CopyName(int number) const {
-    return fmt::format("{}.damaged-{}", _savegamePath, number);
+    return fmt::format("{}{}{}", _savegamePath, KCopyInfix, number);
 }
 
 bool TryWrite(ILogger& logger, const char* failure, const std::function<void()>& write) {

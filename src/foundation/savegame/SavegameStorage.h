@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Driftwood {
 
@@ -30,14 +31,18 @@ public:
     void Save(const std::string& savegameString) override;
     std::string Load() const override { return _files.Read(_savegamePath); }
 
-    /// The next save first moves the file to "<name>.damaged-<number>", where a person may still rescue it. The
-    /// numbers count up from the oldest copy, and only the newest few copies are kept.
+    /// The next save first moves the file to "<name>.damaged-<number>", where a person may still rescue it, or copies
+    /// it there if it won't move. The numbers count up from the oldest copy, and only the newest few copies are kept.
     void MarkDamaged() { _damaged = true; }
 
 private:
-    void SetAside();
-    /// Removes the oldest copies and numbers the rest from 1; returns the number for the next copy, if one is free.
-    std::optional<int> MakeRoomForACopy();
+    /// Whether the old text is kept in a copy. Logs one error for whatever failed on the way.
+    bool SetAside();
+    /// Removes the oldest copies and numbers the rest from 1; returns the number for the next copy, unless the folder
+    /// can't be listed. Notes why each step that fails does.
+    std::optional<int> MakeRoomForACopy(std::vector<std::string>& failures);
+    /// Of the copies in the folder, oldest first.
+    std::vector<int> CopyNumbers() const;
     std::string CopyName(int number) const;
 
     IFiles& _files;

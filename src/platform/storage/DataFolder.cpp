@@ -80,18 +80,30 @@ bool DataFolder::Exists(const std::string& name) const {
     return access(PathOf(name).c_str(), F_OK) == 0 || errno != ENOENT;
 }
 
+std::vector<std::string> DataFolder::Names() const {
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator{_path})
+        names.push_back(entry.path().filename());
+    return names;
+}
+
 std::string DataFolder::Read(const std::string& name) const {
     return ReadTextFile(PathOf(name));
 }
 
 void DataFolder::Write(const std::string& name, std::string_view text) {
     const std::string temporary = name + ".tmp";
-    {
-        const Descriptor file{PathOf(temporary), O_WRONLY | O_CREAT | O_TRUNC};
-        file.WriteAll(text);
-        file.Sync();
+    try {
+        {
+            const Descriptor file{PathOf(temporary), O_WRONLY | O_CREAT | O_TRUNC};
+            file.WriteAll(text);
+            file.Sync();
+        }
+        Rename(temporary, name);
+    } catch (...) {
+        unlink(PathOf(temporary).c_str());
+        throw;
     }
-    Rename(temporary, name);
 }
 
 void DataFolder::Append(const std::string& name, std::string_view text) {

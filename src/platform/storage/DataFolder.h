@@ -14,6 +14,7 @@ public:
     explicit DataFolder(std::string path);
 
     bool Exists(const std::string& name) const override;
+    std::vector<std::string> Names() const override;
     std::string Read(const std::string& name) const override;
     void Write(const std::string& name, std::string_view text) override;
     void Append(const std::string& name, std::string_view text) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Driftwood {
 
@@ -11,8 +12,10 @@ public:
     virtual ~IFiles() = default;
 
     virtual bool Exists(const std::string& name) const = 0;
+    /// Of everything in the folder, in no particular order.
+    virtual std::vector<std::string> Names() const = 0;
     virtual std::string Read(const std::string& name) const = 0;
-    /// All or nothing: however it ends, the file holds its old text or the new one.
+    /// All or nothing: however it ends, the file holds its old text or the new one, and nothing else is left.
     virtual void Write(const std::string& name, std::string_view text) = 0;
     /// For logs: quick, but a crash may cut the text short.
     virtual void Append(const std::string& name, std::string_view text) = 0;

@@ -144,7 +144,8 @@ TEST_F(SavegameServiceTest, ABrokenMainFileJoinsOnlyTheNewestCopiesAndNoCopyStop
         for (int number = first; number <= last; ++number) copies[number] = fmt::format("copy {}", number);
         return copies;
     };
-    // The copies before, the part of a name that fails to change, and the copies after.
+    // The copies before, the part of a name that fails to change, and the copies after: the highest number is the
+    // newest, whatever stays where it is.
     const struct {
         std::map<int, std::string> Before;
         const char* Failing;
@@ -153,7 +154,11 @@ TEST_F(SavegameServiceTest, ABrokenMainFileJoinsOnlyTheNewestCopiesAndNoCopyStop
         {numbered(1, 2), "", {{1, "copy 1"}, {2, "copy 2"}, {3, "broken"}}},
         {numbered(1, 1000), "", {{1, "copy 999"}, {2, "copy 1000"}, {3, "broken"}}},
         {{{4, "copy 4"}, {9, "copy 9"}, {700, "copy 700"}}, "", {{1, "copy 9"}, {2, "copy 700"}, {3, "broken"}}},
-        {numbered(1, 10), "damaged-3", {{1, "copy 9"}, {2, "copy 10"}, {3, "copy 3"}, {4, "broken"}}},
+        {{{7, "copy 7"}, {1500, "copy 1500"}, {40000, "copy 40000"}},
+         "",
+         {{1, "copy 1500"}, {2, "copy 40000"}, {3, "broken"}}},
+        {numbered(1, 10), "damaged-3", {{3, "copy 3"}, {4, "copy 9"}, {5, "copy 10"}, {6, "broken"}}},
+        {numbered(2, 3), "damaged-1", {{2, "copy 2"}, {3, "copy 3"}, {4, "broken"}}},
         {numbered(1, 5), "damaged-", numbered(1, 5)},
     };
     for (const auto& [before, failing, after] : cases) {
@@ -171,21 +176,37 @@ TEST_F(SavegameServiceTest, ABrokenMainFileJoinsOnlyTheNewestCopiesAndNoCopyStop
         EXPECT_EQ(_files[KMain], TextWith(2));
         EXPECT_EQ(_files[KBackup], TextWith(2));
         EXPECT_EQ(Copies(), after);
-        if (!*failing) EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame"));
+        std::vector<std::string> errors{"Error parsing Savegame"};
+        if (*failing) errors.emplace_back("Error setting aside Savegame");
+        EXPECT_EQ(_errors, errors);
     }
 }
 
-TEST_F(SavegameServiceTest, AFolderThatSeemsToHoldEveryNameStillTakesTheSave) {
+TEST_F(SavegameServiceTest, ADamagedFileThatWontMoveIsKeptOnce) {
+    // As an immutable file is: it can be read, but neither replaced nor moved.
+    _files = {{KMain, "broken"},
+              {KBackup, TextWith(2)},
+              {"savegame.json.damaged-1", "copy 1"},
+              {"savegame.json.damaged-2", "copy 2"}};
+    _engine.Files.FailsWriting = [](const std::string& name) { return name == KMain; };
+    ISavegameService& service = Load();
+    for (int save = 0; save < 3; ++save) service.Save();
+
+    EXPECT_EQ(Copies(), (std::map<int, std::string>{{1, "copy 1"}, {2, "copy 2"}, {3, "broken"}}));
+    EXPECT_EQ(_files[KBackup], TextWith(2));
+    EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame", "Error setting aside Savegame", "Error saving Savegame",
+                                     "Error saving Savegame", "Error saving Savegame"));
+}
+
+TEST_F(SavegameServiceTest, AFolderThatCantBeListedStillTakesTheSave) {
     _files = {{KMain, "broken"}, {KBackup, TextWith(2)}};
-    const auto isCopy = [](const std::string& name) { return name.find(".damaged-") != std::string::npos; };
-    _engine.Files.SeemsToHold = isCopy;
-    _engine.Files.FailsWriting = isCopy;
+    _engine.Files.FailsListing = true;
     Load().Save();
-    _engine.Files.FailsWriting = nullptr;
 
     EXPECT_EQ(_files[KMain], TextWith(2));
     EXPECT_EQ(_files[KBackup], TextWith(2));
     EXPECT_THAT(Copies(), testing::IsEmpty());
+    EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame", "Error setting aside Savegame"));
 }
 
 TEST_F(SavegameServiceTest, TheMoreCompleteFileIsUsedAndFilledUp) {
