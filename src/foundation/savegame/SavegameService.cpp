@@ -39,12 +39,20 @@ bool SavegameService::Overwrite(const std::string& savegameString) {
 }
 
 Savegame SavegameService::LoadOrCreate() {
-    const std::optional<Loaded> main = TryLoad(_savegameStorage);
-    if (main && !main->Gaps.Any()) return main->Savegame;
+    std::optional<Loaded> main = TryLoad(_savegameStorage);
+    std::optional<Loaded> backup = TryLoad(_savegameBackupStorage);
+    if (backup && (!main || IsBetter(*backup, *main))) return std::move(backup->Savegame);
+    return main ? std::move(main->Savegame) : _savegameFactory.Create();
+}
 
-    const std::optional<Loaded> backup = TryLoad(_savegameBackupStorage);
-    if (backup && (!main || backup->Gaps.AreSmallerThan(main->Gaps))) return backup->Savegame;
-    return main ? main->Savegame : _savegameFactory.Create();
+bool SavegameService::IsBetter(const Loaded& backup, const Loaded& main) {
+    if (main.Gaps.Any() || backup.Gaps.Any()) return backup.Gaps.AreSmallerThan(main.Gaps);
+    // A save that could replace only the backup leaves the main file whole but older. A file that doesn't say when
+    // it was saved can't be told from the other, and then the main file counts.
+    const DateTime unknown{};
+    const DateTime mainSaved = main.Savegame.Medadata.UpdatedUtc;
+    const DateTime backupSaved = backup.Savegame.Medadata.UpdatedUtc;
+    return mainSaved != unknown && backupSaved != unknown && backupSaved > mainSaved;
 }
 
 std::optional<SavegameService::Loaded> SavegameService::TryLoad(SavegameStorage& storage) {

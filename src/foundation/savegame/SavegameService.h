@@ -12,7 +12,8 @@
 
 namespace Driftwood {
 
-/// Loads when it is constructed: the main file, else the backup, else a new game. Loading writes nothing.
+/// Loads when it is constructed: the main file, else the backup, else a new game; of two whole files, the one saved
+/// last. Loading writes nothing.
 class SavegameService final : public Implements<ISavegameService, IDisposable> {
 public:
     SavegameService(const ISavegameFactory& savegameFactory, const ISavegameJsonConverter& jsonConverter,
@@ -34,6 +35,7 @@ private:
     };
 
     Driftwood::Savegame LoadOrCreate();
+    static bool IsBetter(const Loaded& backup, const Loaded& main);
     std::optional<Loaded> TryLoad(SavegameStorage& storage);
     std::optional<Loaded> TryLoad(const std::function<std::string()>& readText);
 

@@ -209,6 +209,19 @@ TEST_F(SavegameServiceTest, AFolderThatCantBeListedStillTakesTheSave) {
     EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame", "Error setting aside Savegame"));
 }
 
+TEST_F(SavegameServiceTest, ABackupThatIsNoFileIsSetAsideAsTheMainFileWouldBe) {
+    // As a folder where the backup belongs: it exists, but it can't be read.
+    _files = {{KMain, TextWith(1)}, {KBackup, ""}};
+    _engine.Files.FailsReading = [](const std::string& name) { return name == KBackup; };
+    ISavegameService& service = Load();
+    _engine.Files.FailsReading = nullptr;
+    service.Save();
+
+    EXPECT_EQ(_files[KBackup], TextWith(1));
+    EXPECT_TRUE(_files.contains("savegame_backup.json.damaged-1"));
+    EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame"));
+}
+
 TEST_F(SavegameServiceTest, TheMoreCompleteFileIsUsedAndFilledUp) {
     const char* noKeys =
         R"({"Medadata": null, "Data": {"PowerUpsSavegame": {"InventoryAmount": {"2": null, "3": null}}}})";
@@ -226,6 +239,51 @@ TEST_F(SavegameServiceTest, TheMoreCompleteFileIsUsedAndFilledUp) {
         _files = {{KMain, main}, {KBackup, backup}};
         EXPECT_EQ(Load().GetSavegameJsonString(), TextWith(coins));
     }
+}
+
+TEST_F(SavegameServiceTest, OfTwoWholeFilesTheOneSavedLastIsUsed) {
+    const auto savedAt = [this](int coins, const char* updated) {
+        return TextWith(coins, fmt::format(R"({{"Medadata": {{"UpdatedUtc": {}}}}})", updated));
+    };
+    const char* noTime = R"({"Medadata": {"UpdatedUtc": null, "CreatedUtc": null}})";
+    // An earlier version of the game wrote the same text to both files.
+    constexpr const char* KSeven = R"({"Version": 7, "Data": {"Quests": {"LevelAppliedDecorations": null}}})";
+    const struct {
+        std::string Main, Backup;
+        int Coins;
+    } cases[] = {
+        {savedAt(1, R"("2030-01-01T12:00:00Z")"), savedAt(2, R"("2030-01-01T12:05:00Z")"), 2},
+        {savedAt(1, R"("2030-01-01T12:05:00Z")"), savedAt(2, R"("2030-01-01T12:00:00Z")"), 1},
+        {savedAt(1, R"("2030-01-01T12:05:00+02:00")"), savedAt(2, R"("2030-01-01T11:00:00Z")"), 2},
+        {savedAt(1, R"("2030-01-01T12:00:00Z")"), savedAt(2, R"("2030-01-01T12:00:00Z")"), 1},
+        {TextWith(1, noTime), savedAt(2, R"("2030-01-01T12:05:00Z")"), 1},
+        {savedAt(1, R"("2030-01-01T12:00:00Z")"), TextWith(2, noTime), 1},
+        {TextWith(1, KSeven), TextWith(2, KSeven), 1},
+    };
+    for (const auto& [main, backup, coins] : cases) {
+        SCOPED_TRACE(main.substr(main.find("Medadata")) + " / " + backup.substr(backup.find("Medadata")));
+        _files = {{KMain, main}, {KBackup, backup}};
+        EXPECT_EQ(CoinsOf(Load()), coins);
+        EXPECT_THAT(_errors, IsEmpty());
+    }
+}
+
+TEST_F(SavegameServiceTest, AWinThatOnlyTheBackupTookSurvivesTheNextStart) {
+    _files = {{KMain, TextWith(1)}, {KBackup, TextWith(1)}};
+    _engine.Files.FailsWriting = [](const std::string& name) { return name == KMain; };
+    ISavegameService& service = Load();
+    _engine.StepSeconds(60);
+    service.Savegame().Data.Currencies.Currencies[0] = 2;
+    service.Savegame().Medadata.UpdatedUtc = _engine.Clock.UtcNow();
+    EXPECT_FALSE(service.Save());
+    EXPECT_EQ(_files[KMain], TextWith(1));
+
+    _engine.Files.FailsWriting = nullptr;
+    ISavegameService& next = Load();
+    EXPECT_EQ(CoinsOf(next), 2);
+    next.Save();
+    EXPECT_EQ(CoinsOf(Load()), 2);
+    EXPECT_EQ(_files[KMain], _files[KBackup]);
 }
 
 TEST_F(SavegameServiceTest, ASaveThatStopsAtAnyOperationLeavesTheOldGameOrTheNew) {
