@@ -55,6 +55,19 @@ void Swing(int frame) {
     frame == 0 ? finger.Press(point) : finger.Move(point);
 }
 
+/// Drags the shop's short list up, as a player would, until its "More offers" can be tapped, and taps it.
+void OpenTheFullShop(TimedGame& game) {
+    constexpr const char* KMoreOffers = "ShopMoreOffersButtonView/_button";
+    game.Settle();
+    for (int pull = 0; !game.FindTarget(KMoreOffers); ++pull) {
+        if (pull == 5) throw std::runtime_error(fmt::format("scrolled {} times in vain to {}", pull, KMoreOffers));
+        game.Drag({200, 680}, {200, 280}, 20);
+        // Until the list has stopped gliding, so that the tap lands where the button rests.
+        game.Step(120);
+    }
+    game.Press(KMoreOffers);
+}
+
 } // namespace
 
 Figures Scenarios::Board() {
@@ -80,7 +93,7 @@ Figures Scenarios::Shop() {
     EnterLevel(game);
     game.Settle();
     game.Press("PowerUpBarView/_shufflePowerUpButtonView");
-    game.Press("ShopMoreOffersButtonView/_button");
+    OpenTheFullShop(game);
     Figures figures{{"allocations", game.AllocationsAtRest()}};
     figures.merge(game.Measure(Swing));
     return figures;
