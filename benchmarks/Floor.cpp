@@ -47,7 +47,7 @@ Figures Scenarios::Floor() {
 
     double launch = 0;
     std::vector<double> frames;
-    for (int frame = 0; frame < KFrames; ++frame) {
+    for (int frame = 0; frame < Stretch(KFrames); ++frame) {
         const double start = CpuMilliseconds();
         SDL_RenderCopy(renderer.get(), picture.get(), nullptr, nullptr);
         for (int i = 0; i < KSprites; ++i) {

@@ -47,6 +47,7 @@ void PrintReport() {
     const Figures floor = InNewProcess("floor");
     double load = 0;
     getloadavg(&load, 1);
+    if (std::getenv("BENCH_BRIEF")) fmt::print("A brief run, whose figures mean nothing.\n");
     fmt::print("{} cores, load average {:.1f}. Floor: frame {:.1f} ms, launch {:.1f} ms, peak memory {:.1f} MB.\n\n",
                std::thread::hardware_concurrency(), load, floor.at("frame"), floor.at("launch"), floor.at("memory"));
     fmt::print("| | Measured | At most | |\n|---|---|---|---|\n");
@@ -69,13 +70,20 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "0", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "--brief") {
+        // The scenarios' own processes inherit it.
+        setenv("BENCH_BRIEF", "1", 1);
+        arguments.erase(arguments.begin());
+    }
     try {
-        if (argc == 1)
+        if (arguments.empty())
             PrintReport();
-        else if (argc == 2 && KScenarios.contains(argv[1]))
-            fmt::print("{}\n", JsonText(KScenarios.at(argv[1])()));
+        else if (arguments.size() == 1 && KScenarios.contains(arguments.front()))
+            fmt::print("{}\n", JsonText(KScenarios.at(arguments.front())()));
         else
-            throw std::invalid_argument("expected no argument, or one of floor, board, map, shop and window");
+            throw std::invalid_argument(
+                "expected an optional --brief, then nothing or one of floor, board, map, shop and window");
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "driftwood-bench: {}\n", error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <string>
@@ -17,6 +18,13 @@ inline double CpuMilliseconds() {
     timespec time{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// A stretch of frames or of waiting. A brief run, with BENCH_BRIEF set, makes each a hundredth as long but at least
+/// two: it only shows that every scenario runs to its end, and its figures mean nothing.
+template <class Count>
+Count Stretch(Count full) {
+    return std::getenv("BENCH_BRIEF") ? std::max<Count>(full / 100, 2) : full;
 }
 
 inline double PeakMegabytes() {

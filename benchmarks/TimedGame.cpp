@@ -41,9 +41,9 @@ double TimedGame::AllocationsAtRest() {
     Step(3 * KSecond);
     // That saves, so the periodic save is as far off as it can be.
     Background(0);
-    for (int frame = 0; frame < KSecond; ++frame) RunFrame();
+    for (int frame = 0; frame < Stretch(KSecond); ++frame) RunFrame();
     size_t allocations = 0;
-    for (int frame = 0; frame < 2 * KSecond; ++frame) allocations += RunFrame().Allocations;
+    for (int frame = 0; frame < Stretch(2 * KSecond); ++frame) allocations += RunFrame().Allocations;
     return static_cast<double>(allocations);
 }
 
@@ -51,7 +51,7 @@ Figures TimedGame::Measure(const std::function<void(int frame)>& play) {
     std::vector<double> work;
     std::vector<double> whole;
     int drawCalls = 0;
-    for (int number = 0; number < 10 * KSecond; ++number) {
+    for (int number = 0; number < Stretch(10 * KSecond); ++number) {
         play(number);
         const Frame frame = RunFrame();
         work.push_back(frame.Work);

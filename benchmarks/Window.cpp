@@ -17,11 +17,11 @@ constexpr int KFramesInView = 120;
 
 /// The share of one core, in per cent, once the game has saved and gone quiet.
 double WatchThenClose() {
-    constexpr Uint32 KMillisecondsWatched = 5000;
-    SDL_Delay(1000);
+    const Uint32 watched = Stretch(5000);
+    SDL_Delay(Stretch(1000));
     const double start = CpuMilliseconds();
-    SDL_Delay(KMillisecondsWatched);
-    const double share = 100 * (CpuMilliseconds() - start) / KMillisecondsWatched;
+    SDL_Delay(watched);
+    const double share = 100 * (CpuMilliseconds() - start) / watched;
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
     return share;
@@ -47,7 +47,7 @@ Figures Scenarios::Window() {
             glFinish();
             figures["launch"] = CpuMilliseconds();
         }
-        if (++framesDrawn != KFramesInView) return;
+        if (++framesDrawn != Stretch(KFramesInView)) return;
         // With no window manager nothing can be minimised; the loop takes a hidden window the same way.
         SDL_HideWindow(SDL_GL_GetCurrentWindow());
         minimised = std::async(std::launch::async, WatchThenClose);
