@@ -34,12 +34,18 @@ void SavegameStorage::Save(const std::string& savegameString) {
 
 bool SavegameStorage::SetAside() {
     std::vector<std::string> failures;
+    std::vector<int> numbers;
     bool kept = false;
-    if (const std::optional<int> number = MakeRoomForACopy(failures)) {
-        const std::string copy = CopyName(*number);
-        // Reading it and writing the text is a second way to keep it, for a file that won't move.
-        kept = Attempt(failures, [&] { _files.Rename(_savegamePath, copy); }) ||
-               Attempt(failures, [&] { _files.Write(copy, _files.Read(_savegamePath)); });
+    if (Attempt(failures, [&] { numbers = CopyNumbers(); })) {
+        // A file that could be neither moved nor replaced was copied at an earlier start, and another copy of it
+        // would push out an older one.
+        kept = !numbers.empty() && HoldsTheFile(numbers.back());
+        if (!kept) {
+            const std::string copy = CopyName(MakeRoomForACopy(numbers, failures));
+            // Reading it and writing the text is a second way to keep it, for a file that won't move.
+            kept = Attempt(failures, [&] { _files.Rename(_savegamePath, copy); }) ||
+                   Attempt(failures, [&] { _files.Write(copy, _files.Read(_savegamePath)); });
+        }
     }
     // One error, since each is a crash report.
     if (!failures.empty())
@@ -49,10 +55,7 @@ bool SavegameStorage::SetAside() {
     return kept;
 }
 
-std::optional<int> SavegameStorage::MakeRoomForACopy(std::vector<std::string>& failures) {
-    std::vector<int> numbers;
-    if (!Attempt(failures, [&] { numbers = CopyNumbers(); })) return std::nullopt;
-
+int SavegameStorage::MakeRoomForACopy(const std::vector<int>& numbers, std::vector<std::string>& failures) {
     const size_t dropped = numbers.size() - std::min(numbers.size(), KKeptCopies - 1);
     int next = 1;
     for (size_t index = 0; index < numbers.size(); ++index) {
@@ -80,6 +83,15 @@ std::vector<int> SavegameStorage::CopyNumbers() const {
     }
     std::ranges::sort(numbers);
     return numbers;
+}
+
+bool SavegameStorage::HoldsTheFile(int number) const {
+    try {
+        return _files.Read(CopyName(number)) == _files.Read(_savegamePath);
+    } catch (const std::exception&) {
+        // As a folder can't, and then there is nothing to compare.
+        return false;
+    }
 }
 
 std::string SavegameStorage::CopyName(int number) const {

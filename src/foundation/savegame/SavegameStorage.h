@@ -4,7 +4,6 @@
 #include "platform/storage/IFiles.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace Driftwood {
@@ -38,11 +37,13 @@ public:
 private:
     /// Whether the old text is kept in a copy. Logs one error for whatever failed on the way.
     bool SetAside();
-    /// Removes the oldest copies and numbers the rest from 1; returns the number for the next copy, unless the folder
-    /// can't be listed. Notes why each step that fails does.
-    std::optional<int> MakeRoomForACopy(std::vector<std::string>& failures);
+    /// Removes the oldest of these copies and numbers the rest from 1; returns the number for the next copy. Notes why
+    /// each step that fails does.
+    int MakeRoomForACopy(const std::vector<int>& numbers, std::vector<std::string>& failures);
     /// Of the copies in the folder, oldest first.
     std::vector<int> CopyNumbers() const;
+    /// Whether that copy holds the file's text.
+    bool HoldsTheFile(int number) const;
     std::string CopyName(int number) const;
 
     IFiles& _files;

@@ -196,6 +196,14 @@ TEST_F(SavegameServiceTest, ADamagedFileThatWontMoveIsKeptOnce) {
     EXPECT_EQ(_files[KBackup], TextWith(2));
     EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame", "Error setting aside Savegame", "Error saving Savegame",
                                      "Error saving Savegame", "Error saving Savegame"));
+
+    // Nor at the next starts, up to the one that can replace it at last.
+    Load().Save();
+    _engine.Files.FailsWriting = nullptr;
+    Load().Save();
+    EXPECT_EQ(Copies(), (std::map<int, std::string>{{1, "copy 1"}, {2, "copy 2"}, {3, "broken"}}));
+    EXPECT_EQ(_files[KMain], TextWith(2));
+    EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame"));
 }
 
 TEST_F(SavegameServiceTest, AFolderThatCantBeListedStillTakesTheSave) {
