@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <limits>
 
 namespace Driftwood {
 namespace {
@@ -12,7 +13,7 @@ constexpr std::string_view KCopyInfix = ".damaged-";
 /// With the one being made. Enough to look back over a few damages, and the folder stays small.
 constexpr size_t KKeptCopies = 3;
 
-/// Runs one step of setting a file aside; if it throws, notes why and returns false.
+/// Runs one step; if it throws, notes why and returns false.
 bool Attempt(std::vector<std::string>& failures, const std::function<void()>& step) {
     try {
         step();
@@ -78,8 +79,10 @@ std::vector<int> SavegameStorage::CopyNumbers() const {
         if (!name.starts_with(prefix)) continue;
         int number = 0;
         std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-        // Only the names that CopyName gives: "damaged-07" or "damaged-1.tmp" are someone else's.
-        if (number > 0 && name == CopyName(number)) numbers.push_back(number);
+        // Only the names that CopyName gives: "damaged-07" or "damaged-1.tmp" are someone else's, and so is a number
+        // with none above it, since a copy that stays pushes the next one above it.
+        if (number > 0 && number < std::numeric_limits<int>::max() && name == CopyName(number))
+            numbers.push_back(number);
     }
     std::ranges::sort(numbers);
     return numbers;
@@ -99,13 +102,10 @@ std::string SavegameStorage::CopyName(int number) const {
 }
 
 bool TryWrite(ILogger& logger, const char* failure, const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const std::exception& error) {
-        logger.Error(failure, error.what());
-        return false;
-    }
+    std::vector<std::string> reasons;
+    if (Attempt(reasons, write)) return true;
+    logger.Error(failure, reasons.front());
+    return false;
 }
 
 } // namespace Driftwood

@@ -15,7 +15,8 @@ public:
     /// Of everything in the folder, in no particular order.
     virtual std::vector<std::string> Names() const = 0;
     virtual std::string Read(const std::string& name) const = 0;
-    /// All or nothing: however it ends, the file holds its old text or the new one, and nothing else is left.
+    /// All or nothing: however it ends, the file holds its old text or the new one. One that fails leaves nothing
+    /// else behind.
     virtual void Write(const std::string& name, std::string_view text) = 0;
     /// For logs: quick, but a crash may cut the text short.
     virtual void Append(const std::string& name, std::string_view text) = 0;

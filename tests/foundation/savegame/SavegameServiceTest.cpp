@@ -206,6 +206,25 @@ TEST_F(SavegameServiceTest, ADamagedFileThatWontMoveIsKeptOnce) {
     EXPECT_THAT(_errors, ElementsAre("Error parsing Savegame"));
 }
 
+TEST_F(SavegameServiceTest, ACopyThatFailsIsTriedAgainAndNamesThatTheGameDoesNotGiveAreLeftAlone) {
+    const std::map<std::string, std::string> others{{"savegame.json.damaged-07", "someone's"},
+                                                    {"savegame.json.damaged-1.tmp", "cut short"},
+                                                    {"savegame.json.damaged-0", "someone's"},
+                                                    {"savegame.json.damaged-2147483647", "someone's"}};
+    _files = {{KMain, "broken"}, {KBackup, TextWith(2)}, {"savegame.json.damaged-2", "copy 2"}};
+    _files.insert(others.begin(), others.end());
+    _engine.Files.FailsWriting = [](const std::string& name) { return name.starts_with(KMain); };
+    ISavegameService& service = Load();
+    service.Save();
+    _engine.Files.FailsWriting = nullptr;
+    service.Save();
+
+    EXPECT_EQ(_files[KMain], TextWith(2));
+    for (const auto& [name, text] : others) EXPECT_EQ(_files[name], text) << name;
+    EXPECT_EQ(_files["savegame.json.damaged-1"], "copy 2");
+    EXPECT_EQ(_files["savegame.json.damaged-2"], "broken");
+}
+
 TEST_F(SavegameServiceTest, AFolderThatCantBeListedStillTakesTheSave) {
     _files = {{KMain, "broken"}, {KBackup, TextWith(2)}};
     _engine.Files.FailsListing = true;
