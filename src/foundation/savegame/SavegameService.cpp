@@ -47,12 +47,14 @@ Savegame SavegameService::LoadOrCreate() {
 
 bool SavegameService::IsBetter(const Loaded& backup, const Loaded& main) {
     if (main.Gaps.Any() || backup.Gaps.Any()) return backup.Gaps.AreSmallerThan(main.Gaps);
-    // A save that could replace only the backup leaves the main file whole but older. A file that doesn't say when
-    // it was saved can't be told from the other, and then the main file counts.
-    const DateTime unknown{};
-    const DateTime mainSaved = main.Savegame.Medadata.UpdatedUtc;
-    const DateTime backupSaved = backup.Savegame.Medadata.UpdatedUtc;
-    return mainSaved != unknown && backupSaved != unknown && backupSaved > mainSaved;
+    // A save that could replace only one of the files leaves the other whole but older. Play time never goes back,
+    // also when the clock is set back, so it tells first; the last update tells two saves of the same play apart.
+    // Where neither tells, the main file counts.
+    const SavegameMetadata& mainSaved = main.Savegame.Medadata;
+    const SavegameMetadata& backupSaved = backup.Savegame.Medadata;
+    if (backupSaved.TotalPlayTime != mainSaved.TotalPlayTime)
+        return backupSaved.TotalPlayTime > mainSaved.TotalPlayTime;
+    return mainSaved.UpdatedUtc != DateTime{} && backupSaved.UpdatedUtc > mainSaved.UpdatedUtc;
 }
 
 std::optional<SavegameService::Loaded> SavegameService::TryLoad(SavegameStorage& storage) {

@@ -286,6 +286,11 @@ TEST_F(SavegameServiceTest, OfTwoWholeFilesTheOneSavedLastIsUsed) {
         {TextWith(1, noTime), savedAt(2, R"("2030-01-01T12:05:00Z")"), 1},
         {savedAt(1, R"("2030-01-01T12:00:00Z")"), TextWith(2, noTime), 1},
         {TextWith(1, KSeven), TextWith(2, KSeven), 1},
+        // The clock was set back: the file played longer is the newer.
+        {savedAt(1, R"("2030-01-01T12:00:00Z", "TotalPlayTime": "00:10:00")"),
+         savedAt(2, R"("2030-01-01T13:00:00Z", "TotalPlayTime": "00:05:00")"), 1},
+        {savedAt(1, R"("2030-01-01T13:00:00Z", "TotalPlayTime": "00:05:00")"),
+         savedAt(2, R"("2030-01-01T12:00:00Z", "TotalPlayTime": "00:06:00")"), 2},
     };
     for (const auto& [main, backup, coins] : cases) {
         SCOPED_TRACE(main.substr(main.find("Medadata")) + " / " + backup.substr(backup.find("Medadata")));
