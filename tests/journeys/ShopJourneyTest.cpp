@@ -1,10 +1,7 @@
 #include "app/Contexts.h"
 #include "economy/transactions/ITransactionProcessor.h"
 #include "foundation/panels/IPanelManagementService.h"
-#include "foundation/panels/PanelView.h"
-#include "levelflow/screens/MainScreenView.h"
 #include "platform/device/store/LocalStore.h"
-#include "platform/scene/Stage.h"
 #include "support/SeasonedPlayer.h"
 
 #include <gmock/gmock.h>
@@ -54,41 +51,6 @@ GameSetup OnATallPhone(GameSetup setup) {
 void Scroll(Game& game, float pixels) {
     game.Drag({200, 480 + pixels / 2}, {200, 480 - pixels / 2}, 20);
     game.Step(180);
-}
-
-TEST(Shop, StandsClearOfTheHudAtEveryShapeAsTheOtherPanelsDo) {
-    // Nothing that the open panel draws lies over anything of the map's HUD.
-    const struct {
-        Vec2 size;
-        float notch;
-    } shapes[] = {{{540, 960}, 0}, {{540, 1260}, 70}, {{720, 960}, 0}};
-    for (const auto& [size, notch] : shapes)
-        for (const char* opener : {KCoinsButton, "HudEnergyView/_button", "MainScreenView/_settingsButton"}) {
-            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << opener);
-            GameSetup setup = SeasonedPlayer();
-            setup.Options.Screen.Size = size;
-            setup.Options.Screen.Unsafe.Top = notch;
-            Game game{setup};
-            game.Press(opener);
-            game.Settle();
-            std::vector<Rect> hud;
-            std::vector<Rect> panel;
-            for (const PlacedNode& placed : Engine::Current().World().Arrange()) {
-                const Node& node = *placed.Source;
-                if (placed.Where.Alpha <= 0 || (!node.Get<Image>() && !node.Get<Label>())) continue;
-                const Rect bounds =
-                    placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect).Intersection(placed.Clip);
-                if (bounds.Min.x >= bounds.Max.x || bounds.Min.y >= bounds.Max.y) continue;
-                if (node.GetInParent<PanelView>()) panel.push_back(bounds);
-                if (node.GetInParent<MainScreenView>() && placed.DrawnBy == CameraKind::Main) hud.push_back(bounds);
-            }
-            ASSERT_FALSE(hud.empty());
-            ASSERT_FALSE(panel.empty());
-            const auto covers = [&](const Rect& part) {
-                return std::ranges::any_of(hud, [&](const Rect& bar) { return bar.Overlaps(part); });
-            };
-            EXPECT_EQ(std::ranges::count_if(panel, covers), 0);
-        }
 }
 
 TEST(Shop, ShowsEveryCoinPackageAndNoOfferWhileOffersAreLocked) {

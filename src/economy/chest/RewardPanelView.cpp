@@ -1,6 +1,7 @@
 #include "economy/chest/RewardPanelView.h"
 
 #include "foundation/motion/IdleMotions.h"
+#include "levelflow/screens/MainScreenLayout.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/text/Localization.h"
 #include "presentation/config/IAnimationConfig.h"
@@ -8,9 +9,14 @@
 namespace Driftwood {
 namespace {
 
-/// The chest's middle is below that of the screen, which its items fan out from.
-constexpr Vec2 KChestCenter{0, -130};
+/// The chest's middle is below that of the screen, which its items fan out from. The panel's middle is that of the
+/// room between the map HUD's bars, a little lower than the screen's.
+constexpr Vec2 KChestCenter{0, -110};
 constexpr Vec2 KChestSize{540, 518};
+/// Just over the chest: above it, its items fan out as far as half the screen's width.
+constexpr Vec2 KRibbonCenter = KChestCenter + Vec2{0, KChestSize.y / 2 + 66};
+/// Under the chest, and clear of the quest button.
+constexpr Vec2 KBottomTextCenter = KChestCenter - Vec2{0, 480};
 
 /// Returns the twinkling around the chest, with the turning light behind it.
 ParticleSystem& AddRotunda(Node& parent) {
@@ -67,8 +73,11 @@ ParticleSystem& AddConfetti(Node& parent) {
                         KChestCenter);
 }
 
-/// It rests at anchored position zero, and turns and squashes about its foot.
+/// The title, and in front of it the chest, which jumps up. The chest rests at anchored position zero, and turns and
+/// squashes about its foot.
 Node& AddChestRect(Node& parent) {
+    Node& ribbon = Kit::AddImage(parent, "ui/ribbon", Place::Center(KRibbonCenter, {760, 170})).Transform();
+    Kit::AddLabel(ribbon, "_topText", Localize("chest_title"), Theme::KTitle, Place::Center({0, 16}, {500, 96}));
     Node& ground = parent.AddChild(Place::Center(KChestCenter - Vec2{0, KChestSize.y / 2}));
     return ground.AddChild("Chest", Place::Center({}, KChestSize).WithPivot({0.5f, 0}));
 }
@@ -84,11 +93,11 @@ RewardPanelView::RewardPanelView(Node& node, const PanelConfigs& panels, const I
       _closedChest(Kit::AddImage(_chestRect, "chests/closed", Place::Fill()).Transform()),
       _openChest(Kit::AddImage(_chestRect, "chests/open", Place::Fill()).Transform()),
       _confettiParticleSystem(AddConfetti(PanelRect())),
-      _bottomText(Kit::AddLabel(PanelRect(), "_bottomText", {}, Theme::KTitle, Place::Center({0, -636}, {900, 110}))),
+      _bottomText(
+          Kit::AddLabel(PanelRect(), "_bottomText", {}, Theme::KTitle, Place::Center(KBottomTextCenter, {900, 110}))),
       _tapToContinueButton(Kit::AddTapArea<ReactiveButton>(node, "_tapToContinueButton")) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     _bottomText.Transform().Add<FloatAnimation>(8.0f, 4.0f);
-    Node& ribbon = Kit::AddImage(PanelRect(), "ui/ribbon", Place::Top({0, -130}, {760, 170})).Transform();
-    Kit::AddLabel(ribbon, "_topText", Localize("chest_title"), Theme::KTitle, Place::Center({0, 16}, {500, 96}));
 }
 
 void RewardPanelView::Reset() {

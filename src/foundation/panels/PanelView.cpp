@@ -1,6 +1,7 @@
 #include "foundation/panels/PanelView.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/FitInParent.h"
 
 namespace Driftwood {
 namespace {
@@ -18,6 +19,12 @@ PanelView::PanelView(Node& node, const PanelConfig& panelConfig, Sorting sorting
       _canvas(Kit::MakeCanvas(node, sorting)),
       _background(Kit::AddTapBlocker(node)),
       _panelRect(Kit::AddSafeArea(node).AddChild("Panel", Place::Fill())) {}
+
+Kit::PanelFrame PanelView::AddFrame(float height, std::string title, std::string titleName) const {
+    const Kit::PanelFrame frame = Kit::AddPanelFrame(_panelRect, height, std::move(title), std::move(titleName));
+    frame.Paper.Add<FitInParent>(Insets{.Top = Kit::KRibbonOverhang});
+    return frame;
+}
 
 Tween PanelView::Show() {
     // A hide that is still running would end by hiding what is being shown.

@@ -33,13 +33,15 @@ protected:
     const PanelConfig& Config() const { return _panelConfig; }
     /// What slides or scales. It fills the safe area; build the panel inside it.
     Node& PanelRect() const { return _panelRect; }
+    /// Shrinks the panel rectangle to the part of the safe area that a HUD's `bars` leave, so that the HUD stays in
+    /// sight while the panel is open.
+    void KeepClearOf(Insets bars) const { _panelRect.SetPlace(Place::Fill(bars)); }
     /// Lies still behind the panel rectangle, fills the screen, and swallows taps.
     Node& Background() const { return _background; }
     float CalculateXOffsetPosition() const { return _canvas.ReferenceResolution().x; }
 
-    Kit::PanelFrame AddFrame(float height, std::string title, std::string titleName = "_titleText") const {
-        return Kit::AddPanelFrame(_panelRect, height, std::move(title), std::move(titleName));
-    }
+    /// In the middle of the panel rectangle. It shrinks to fit a rectangle that is too short for it.
+    Kit::PanelFrame AddFrame(float height, std::string title, std::string titleName = "_titleText") const;
     void AddCloseButton(Node& paper) { SetCloseButton(Kit::AddCloseButton<ReactiveButton>(paper)); }
     void SetCloseButton(ReactiveButton& button) { _closeButton = button; }
 

@@ -2,7 +2,9 @@
 
 #include "gameplay/level/LevelData.h"
 #include "gameplay/score/ScoreMeterView.h"
+#include "levelflow/screens/MainScreenLayout.h"
 #include "platform/input/HitArea.h"
+#include "platform/ui/FitInParent.h"
 
 namespace Driftwood {
 namespace {
@@ -17,9 +19,15 @@ Node& AddCard(Node& parent, std::string_view captionTerm, const Place& place) {
     return card;
 }
 
+/// How far the offer of the extension hangs below the paper.
+constexpr float KExtensionOverhang = 210;
+constexpr float KExtensionHeight = 200;
+
 Node& AddExtensionOffer(Node& paper) {
-    Node& plank =
-        Kit::AddImage(paper, "ui/plank", Place::Bottom({0, -110}, {Theme::KPanelWidth - 40, 200})).Transform();
+    Node& plank = Kit::AddImage(paper, "ui/plank",
+                                Place::Bottom({0, KExtensionHeight / 2 - KExtensionOverhang},
+                                              {Theme::KPanelWidth - 40, KExtensionHeight}))
+                      .Transform();
     plank.Add<HitArea>();
     Node& card = Kit::AddImage(plank, "ui/card", Place::Left({116, 6}, Vec2::All(156))).Transform();
     Kit::AddIcon(card, "icons/powerup_extension", Place::Center({0, 4}, Vec2::All(124)));
@@ -51,9 +59,18 @@ LevelInfoPanelView::LevelInfoPanelView(Node& node, const PanelConfigs& panels)
           Kit::AddButton<ReactiveButton>(_permanentExtensionGroup, "_permanentExtensionBuyButton",
                                          {.Face = Kit::ButtonColor::Blue, .Text = Localize("level_info_extension_buy")},
                                          Place::Right({-146, 4}, {220, 124}))) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     _questGroup.SetName("_questGroup");
     _playButton.SetIsShining(true);
     AddCloseButton(_frame.Paper);
+}
+
+void LevelInfoPanelView::SetPermanentExtensionVisible(bool visible) {
+    _permanentExtensionGroup.SetActive(visible);
+    // The offer hangs below the paper: the two keep to the middle together, and shrink together to fit.
+    const Insets reach{.Top = Kit::KRibbonOverhang, .Bottom = visible ? KExtensionOverhang : 0};
+    _frame.Paper.SetAnchoredPosition({0, visible ? (reach.Bottom - reach.Top) / 2 : 0});
+    _frame.Paper.Get<FitInParent>()->SetMargin(reach);
 }
 
 void LevelInfoPanelView::SetTheme(LevelDifficulty difficulty) {

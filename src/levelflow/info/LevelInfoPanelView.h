@@ -16,7 +16,7 @@ public:
     void SetTheme(LevelDifficulty difficulty);
     /// An empty sprite hides the quest's card.
     void SetQuestIcon(Sprite icon);
-    void SetPermanentExtensionVisible(bool visible) { _permanentExtensionGroup.SetActive(visible); }
+    void SetPermanentExtensionVisible(bool visible);
 
     Driftwood::ScoreMeterView& ScoreMeterView() const { return _scoreMeterView; }
     ReactiveButton& PlayButton() const { return _playButton; }

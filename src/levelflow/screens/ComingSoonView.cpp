@@ -1,6 +1,7 @@
 #include "levelflow/screens/ComingSoonView.h"
 
 #include "foundation/motion/IdleMotions.h"
+#include "levelflow/screens/MainScreenLayout.h"
 
 namespace Driftwood {
 
@@ -14,6 +15,7 @@ ComingSoonView::ComingSoonView(Node& node, const PanelConfigs& panels)
           _paper, "_contactUsButton",
           {.Face = Kit::ButtonColor::Blue, .Text = Localize("coming_soon_contact_us"), .Icon = "icons/mail"},
           Place::Bottom({0, 172}, {Theme::KButtonSize.x, 130}))) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     Node& rays = _paper.AddChild(Place::Top({0, -330}));
     Kit::AddImage(rays, "effects/rays", Place::Center({}, Vec2::All(440))).SetColor(Theme::KWater);
     rays.Add<AutoRotate>(-12.0f);

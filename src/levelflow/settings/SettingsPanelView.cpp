@@ -1,5 +1,7 @@
 #include "levelflow/settings/SettingsPanelView.h"
 
+#include "levelflow/screens/MainScreenLayout.h"
+
 namespace Driftwood {
 namespace {
 
@@ -39,6 +41,7 @@ SettingsPanelView::SettingsPanelView(Node& node, const PanelConfigs& panels)
           Kit::AddButton<ReactiveButton>(_frame.Paper, "_debugSavegameButton",
                                          {.Face = Kit::ButtonColor::Wood, .Text = Localize("settings_debug_savegame")},
                                          Place::Bottom({0, -64}, {400, 100}))) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     AddCloseButton(_frame.Paper);
 }
 

@@ -1,5 +1,6 @@
 #include "meta/questpanels/QuestPanelViews.h"
 
+#include "levelflow/screens/MainScreenLayout.h"
 #include "meta/quests/IQuestModel.h"
 #include "meta/quests/IQuestsConfig.h"
 #include "platform/ui/StackLayout.h"
@@ -29,6 +30,7 @@ QuestSummaryView::QuestSummaryView(Node& node, const PanelConfigs& panels, const
       _buyMissingItemsButton(Kit::AddButton<ReactiveButton>(_buttons, "_buyMissingItemsButton",
                                                             {.Face = Kit::ButtonColor::Orange, .Text = ""},
                                                             Place::Center({}, KButtonSize))) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     _questIcon.Transform().SetRotation(-2);
     _buttons.Add<StackLayout>(StackLayout::Axis::Horizontal, 24.0f);
     Node& rows = _grpInProgress.AddChild(Place::Top({0, -KRowsTop}).WithPivot({0.5f, 1}));

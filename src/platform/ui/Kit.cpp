@@ -23,6 +23,7 @@ constexpr std::array<ButtonPaint, 5> KButtonPaints{{
 
 /// The face of a button ends this far above its lower edge.
 constexpr float KLipHeight = 14;
+constexpr float KRibbonHeight = 170;
 
 Image& AddFitted(Node& parent, Sprite sprite, Place place, Image::Fit fit) {
     if (sprite && place.Size == Vec2{} && place.AnchorMin == place.AnchorMax) place.Size = sprite->Size;
@@ -84,7 +85,8 @@ Slider& AddBar(Node& parent, Sprite fill, const Place& place) {
 PanelFrame AddPanelFrame(Node& parent, float height, std::string title, std::string titleName) {
     Node& paper = AddImage(parent, "ui/panel", Place::Center({}, {Theme::KPanelWidth, height})).Transform();
     paper.Add<HitArea>();
-    Image& ribbon = AddImage(paper, "ui/ribbon", Place::Top({0, -40}, {760, 170}));
+    Image& ribbon =
+        AddImage(paper, "ui/ribbon", Place::Top({0, KRibbonOverhang - KRibbonHeight / 2}, {760, KRibbonHeight}));
     return {paper, ribbon,
             AddLabel(ribbon.Transform(), std::move(titleName), std::move(title), Theme::KTitle.Sized(72),
                      Place::Center({0, 16}, {500, 96}))};

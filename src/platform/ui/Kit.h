@@ -39,6 +39,9 @@ struct Badge {
 Badge AddBadge(Node& parent, std::string name, Sprite background, const Place& place);
 Slider& AddBar(Node& parent, Sprite fill, const Place& place);
 
+/// How far a panel frame's ribbon stands out above its paper.
+inline constexpr float KRibbonOverhang = 45;
+
 struct PanelFrame {
     /// Place the panel's content in here; the first 170 units from the top are under the ribbon.
     Node& Paper;

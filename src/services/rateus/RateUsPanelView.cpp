@@ -1,6 +1,7 @@
 #include "services/rateus/RateUsPanelView.h"
 
 #include "foundation/motion/IdleMotions.h"
+#include "levelflow/screens/MainScreenLayout.h"
 
 namespace Driftwood {
 
@@ -12,6 +13,7 @@ RateUsPanelView::RateUsPanelView(Node& node, const PanelConfigs& panels)
       _closeExtraButton(Kit::AddButton<ReactiveButton>(
           _paper, "_closeExtraButton", {.Face = Kit::ButtonColor::Blue, .Text = Localize("rate_us_fewer_stars")},
           Place::Bottom({0, 148}, {420, 116}))) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     AddPicture();
     Kit::AddLabel(_paper, "_bodyText", Localize("rate_us_body"), Theme::KBody.Sized(44),
                   Place::Top({0, -680}, {Theme::KContentWidth, 150}));

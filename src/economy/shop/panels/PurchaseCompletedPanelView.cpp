@@ -1,6 +1,7 @@
 #include "economy/shop/panels/PurchaseCompletedPanelView.h"
 
 #include "foundation/motion/IdleMotions.h"
+#include "levelflow/screens/MainScreenLayout.h"
 #include "platform/text/Localization.h"
 
 namespace Driftwood {
@@ -11,6 +12,7 @@ PurchaseCompletedPanelView::PurchaseCompletedPanelView(Node& node, const PanelCo
       _continueButton(Kit::AddButton<ReactiveButton>(_paper, "_continueButton",
                                                      {.Text = Localize("purchase_completed_continue")},
                                                      Place::Bottom({0, 176}, Theme::KButtonSize))) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     constexpr Vec2 KChestCenter{0, -380};
     Image& rays = Kit::AddImage(_paper, "effects/rays", Place::Top(KChestCenter, Vec2::All(620)));
     rays.SetColor(Theme::KGold);

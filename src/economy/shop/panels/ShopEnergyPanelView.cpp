@@ -2,6 +2,7 @@
 
 #include "economy/shop/IIgpCatalogue.h"
 #include "economy/shop/cards/ShopEnergyIgpPackageView.h"
+#include "levelflow/screens/MainScreenLayout.h"
 #include "platform/text/Localization.h"
 
 #include <array>
@@ -26,6 +27,7 @@ ShopEnergyPanelView::ShopEnergyPanelView(Node& node, const PanelConfigs& panels)
     : PanelView(node, panels.Pop),
       _paper(AddFrame(1050, Localize("lives_shop_title")).Paper),
       _livesTimeText(AddTimer(_paper)) {
+    KeepClearOf(MainScreenLayout::KHudBars);
     Kit::AddLabel(_paper, "_bodyText", Localize("lives_shop_body"), Theme::KBody,
                   Place::Top({0, -226}, {Theme::KContentWidth, 140}));
     float x = -KCardPitch;

@@ -8,7 +8,7 @@ class HudCoinsView;
 class ScrollView;
 class ShopMoreOffersButtonView;
 
-/// A market stall whose cards scroll under its awning.
+/// A market stall whose cards scroll under its awning, in the room that the map's HUD leaves.
 class ShopPanelView final : public PanelView {
 public:
     ShopPanelView(Node& node, const PanelConfigs& panels);
