@@ -1,7 +1,9 @@
 #include "app/Contexts.h"
+#include "economy/shop/cards/ShopIapPackageView.h"
 #include "economy/transactions/ITransactionProcessor.h"
 #include "foundation/panels/IPanelManagementService.h"
 #include "platform/device/store/LocalStore.h"
+#include "platform/scene/Stage.h"
 #include "support/SeasonedPlayer.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +55,30 @@ void Scroll(Game& game, float pixels) {
     game.Step(180);
 }
 
+struct CardOnScreen {
+    Rect Whole;
+    /// What the list lets be seen of it.
+    Rect Shown;
+};
+
+/// In the order of the list, top down. The screen's y goes up.
+std::vector<CardOnScreen> CardsOnScreen() {
+    std::vector<CardOnScreen> cards;
+    for (const PlacedNode& placed : Engine::Current().World().Arrange()) {
+        const Node& card = *placed.Source->Parent();
+        // Its face comes first, and is as large as the card.
+        if (!card.Get<ShopIapPackageView>() || card.Children().front().get() != placed.Source) continue;
+        const Rect whole = placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect);
+        cards.push_back({whole, whole.Intersection(placed.Clip)});
+    }
+    std::ranges::sort(cards, std::ranges::greater{}, [](const CardOnScreen& card) { return card.Whole.Max.y; });
+    return cards;
+}
+
+float Height(const Rect& rect) {
+    return std::max(rect.Max.y - rect.Min.y, 0.0f);
+}
+
 TEST(Shop, ShowsEveryCoinPackageAndNoOfferWhileOffersAreLocked) {
     Game game{OnATallPhone(SeasonedPlayer(0, R"({"Tutorial": {"TutorialProgress": {"6": false}}})"))};
     game.Press(KCoinsButton);
@@ -79,6 +105,22 @@ TEST(Shop, OpensOnASelectionEachTimeAndScrollsToTheRest) {
         EXPECT_TRUE(game.FindTarget(KCoinCard, 5));
         EXPECT_FALSE(game.FindTarget(KMoreOffers));
         game.Press("ShopPanelView/_closeButton");
+    }
+}
+
+TEST(Shop, ItsListEndsPartWayIntoACardWhereMoreLiesBelow) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{720, 960}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        GameSetup setup = SeasonedPlayer();
+        setup.Options.Screen.Size = size;
+        Game game{setup};
+        game.Press(KCoinsButton);
+        game.Settle();
+        const auto cut = [](const CardOnScreen& card) {
+            const float shown = Height(card.Shown) / Height(card.Whole);
+            return shown > 0.25f && shown < 0.75f;
+        };
+        EXPECT_EQ(std::ranges::count_if(CardsOnScreen(), cut), 1);
     }
 }
 

@@ -1,8 +1,32 @@
 #include "platform/ui/FitInParent.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/StackLayout.h"
 #include "support/TestEngine.h"
 
 namespace Driftwood {
 namespace {
+
+TEST(ScrollView, ShortensItsViewJustEnoughThatItsLowerEdgeCutsAnItem) {
+    // Items from the content's top edge: [76, 576], [606, 806], [836, 1036], [1066, 1266], [1296, 1420].
+    const struct {
+        float height;
+        float shortened;
+    } cases[] = {
+        {2000, 2000}, // Everything shows: there is no more to tell of.
+        {920, 920},   // 84 of the third item show, and 116 are below.
+        {1000, 966},  // Only 36 of it would be left below.
+        {1059, 966},  // Between the third and the fourth.
+        {1380, 1196}, // The last one is too short to be cut, which is left to the fourth.
+    };
+    TestEngine host;
+    Node& view = host.AddNode().AddChild(Place::Center({}, {800, 0}));
+    Node& content = view.Add<ScrollView>().Content();
+    StackLayout& layout = content.Add<StackLayout>(StackLayout::Axis::Vertical, 30.0f, 76.0f);
+    for (const float height : {500, 200, 200, 200, 124}) content.AddChild(Place::Center({}, {800, height}));
+    layout.Arrange();
+    for (const auto& [height, shortened] : cases)
+        EXPECT_EQ(view.Get<ScrollView>()->HeightThatShowsMore(height, 70), shortened) << height;
+}
 
 TEST(FitInParent, ShrinksANodeAndItsMarginIntoItsParentButNeverGrowsIt) {
     const struct {

@@ -23,6 +23,19 @@ void ScrollView::ScrollToTop() {
     SetOffset(0);
 }
 
+float ScrollView::HeightThatShowsMore(float height, float peek) const {
+    if (_content.Size().y <= height) return height;
+    float best = 0;
+    for (const auto& child : _content.Children()) {
+        if (!child->Active()) continue;
+        // Depths below the content's top edge, which the view's top edge meets.
+        const float top = -child->LocalPosition().y - child->LocalRect().Max.y;
+        const float cut = std::min(height, -child->LocalPosition().y - child->LocalRect().Min.y - peek);
+        if (cut >= top + peek) best = std::max(best, cut);
+    }
+    return best > 0 ? best : height;
+}
+
 void ScrollView::OnBeginDrag(const PointerEventData& event) {
     _dragging = true;
     _grabbedAt = LocalY(event) - Offset();

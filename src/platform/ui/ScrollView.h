@@ -13,6 +13,10 @@ public:
     /// As wide as the view and hanging from its top. Give it a height, or a StackLayout that does.
     Node& Content() const { return _content; }
     void ScrollToTop();
+    /// The tallest view, at most `height`, whose lower edge cuts one of the content's children at least `peek` deep and
+    /// leaves at least `peek` of it below: the part that shows tells that the content goes on. Content that fits into
+    /// `height` needs no telling, and gets all of it.
+    float HeightThatShowsMore(float height, float peek) const;
 
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

@@ -28,6 +28,7 @@ ShopPanelPresenter::ShopPanelPresenter(IViewPool<ShopPanelView>& viewPool, IDisp
 
 void ShopPanelPresenter::Open() {
     _model.Expanded().SetValue(!_offerUnlockModel.AreOffersUnlocked().Value());
+    View().FitToRoom();
     View().ScrollToTop();
     PanelPresenter::Open();
 }

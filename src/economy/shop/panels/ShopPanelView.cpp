@@ -15,6 +15,8 @@ constexpr float KListPadding = 76;
 constexpr float KCoinsY = 40;
 /// How far the coins hang below the paper.
 constexpr float KCoinsOverhang = HudCoinsView::KSize.y / 2 - KCoinsY;
+/// How much of the card that the list's lower edge cuts shows, and how much of it is left below, at the least.
+constexpr float KPeek = 70;
 
 /// As high as the room, but for the ribbon above and the coins below.
 constexpr Place KRoomHigh{.Position{0, (KCoinsOverhang - Kit::KRibbonOverhang) / 2},
@@ -51,6 +53,13 @@ Node& ShopPanelView::Content() const {
 
 void ShopPanelView::ScrollToTop() {
     _scrollView.ScrollToTop();
+}
+
+void ShopPanelView::FitToRoom() {
+    _frame.Paper.SetPlace(KRoomHigh);
+    Content().Get<StackLayout>()->Arrange();
+    const float height = _scrollView.Transform().Size().y;
+    _frame.Paper.SetSize(_frame.Paper.Size() - Vec2{0, height - _scrollView.HeightThatShowsMore(height, KPeek)});
 }
 
 } // namespace Driftwood

@@ -18,6 +18,9 @@ public:
     /// Lines up the cards that are put into it.
     Node& Content() const;
     void ScrollToTop();
+    /// Makes the stall as tall as the room between the HUD's bars allows, or a little shorter, so that a card cut by
+    /// the list's lower edge shows that there is more below. Call it once the cards that show are known.
+    void FitToRoom();
 
 private:
     Kit::PanelFrame _frame;
