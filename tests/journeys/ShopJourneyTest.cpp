@@ -124,6 +124,20 @@ TEST(Shop, ItsListEndsPartWayIntoACardWhereMoreLiesBelow) {
     }
 }
 
+TEST(Shop, OpensEveryOfferAtTheTopOfTheList) {
+    GameSetup setup = SeasonedPlayer();
+    setup.Options.Screen.Size = {540, 960};
+    Game game{setup};
+    game.Press(KCoinsButton);
+    game.Settle();
+    const float top = CardsOnScreen().front().Whole.Max.y;
+    for (int drag = 0; drag < 5 && !game.FindTarget(KMoreOffers); ++drag) Scroll(game, 400);
+    game.Press(KMoreOffers);
+    game.Settle();
+    EXPECT_EQ(CardsOnScreen().front().Whole.Max.y, top);
+    EXPECT_TRUE(game.FindTarget(KBundleCard, 0));
+}
+
 TEST(Shop, ABundleCardShowsTheUnlimitedLivesThatItPays) {
     Game game{OnATallPhone(SeasonedPlayer())};
     game.Press(KCoinsButton);

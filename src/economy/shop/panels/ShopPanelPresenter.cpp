@@ -41,7 +41,11 @@ void ShopPanelPresenter::InitializeView() {
 
     ShopMoreOffersButtonView& moreOffers = view.MoreOffersButtonView();
     moreOffers.Transform().SetParent(view.Content(), false);
-    moreOffers.Button().OnButtonClicked().Subscribe(_disposer, [this] { _model.Expanded().SetValue(true); });
+    moreOffers.Button().OnButtonClicked().Subscribe(_disposer, [this] {
+        _model.Expanded().SetValue(true);
+        // The list was scrolled down to the button, and what it adds comes first.
+        View().ScrollToTop();
+    });
     _model.Expanded().Subscribe(_disposer, [&moreOffers](bool expanded) { moreOffers.SetVisible(!expanded); });
 }
 
