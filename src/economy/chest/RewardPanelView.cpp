@@ -1,5 +1,6 @@
 #include "economy/chest/RewardPanelView.h"
 
+#include "foundation/dialogs/DialogSubject.h"
 #include "foundation/motion/IdleMotions.h"
 #include "levelflow/screens/MainScreenLayout.h"
 #include "platform/particles/ParticleSystem.h"
@@ -98,6 +99,9 @@ RewardPanelView::RewardPanelView(Node& node, const PanelConfigs& panels, const I
       _tapToContinueButton(Kit::AddTapArea<ReactiveButton>(node, "_tapToContinueButton")) {
     KeepClearOf(MainScreenLayout::KHudBars);
     _bottomText.Transform().Add<FloatAnimation>(8.0f, 4.0f);
+    // The dialogue about the star track comes with the first chest, and speaks of it.
+    _chestRect.Add<DialogSubject>();
+    _bottomText.Transform().Add<DialogSubject>();
 }
 
 void RewardPanelView::Reset() {

@@ -1,6 +1,9 @@
 #include "foundation/dialogs/DialogsView.h"
 
+#include "foundation/dialogs/DialogSubject.h"
 #include "foundation/motion/IdleMotions.h"
+#include "platform/Engine.h"
+#include "platform/scene/Stage.h"
 
 namespace Driftwood {
 namespace {
@@ -8,35 +11,73 @@ namespace {
 constexpr float KWait = 0.1f;
 constexpr float KBubbleMargin = 40;
 constexpr float KBubbleHeight = 340;
-constexpr float KBubbleY = 230;
+/// How far the castaway stands out above her bubble.
+constexpr float KCharacterRise = 430;
+/// The bubble's lower edge, above the bottom of the safe area, where nothing asks for the room.
+constexpr float KSpeakerY = 60;
+/// Between the castaway or her bubble and what the panel under them is about.
+constexpr float KClearance = 12;
 constexpr Place KArrow = Place::BottomRight({-80, 66}, {80, 80});
 /// The text wraps short of the arrow's left edge, so that a long last line never runs under it.
 constexpr Insets KTextMargin{70, 62, -KArrow.Position.x + KArrow.Size.x / 2 + 24, 56};
 
+/// As wide as the screen, with the bubble at its foot and the castaway's head at its top.
+Node& AddSpeaker(Node& parent) {
+    return parent.AddChild("Speaker", {.Position{0, KSpeakerY},
+                                       .Size{0, KBubbleHeight + KCharacterRise},
+                                       .AnchorMin{0, 0},
+                                       .AnchorMax{1, 0},
+                                       .Pivot{0.5f, 0}});
+}
+
 /// `side` is -1 for the left and 1 for the right. The picture faces left.
-Node& AddCharacter(Node& parent, float side) {
-    Node& character = Kit::AddImage(parent, "characters/castaway", Place::Bottom({side * 270, 590})).Transform();
+Node& AddCharacter(Node& speaker, float side) {
+    Node& character =
+        Kit::AddImage(speaker, "characters/castaway", Place::Top({side * 270, 0}).WithPivot({0.5f, 1})).Transform();
     character.SetScale({side, 1});
     return character;
 }
 
-Label& AddBubble(Node& parent) {
+Node& AddBubble(Node& speaker) {
     // As wide as the screen, so that on wide screens the corner buttons of the HUD don't peek out beside it.
-    const Place place{
-        .Position{0, KBubbleY}, .Size{-2 * KBubbleMargin, KBubbleHeight}, .AnchorMin{0, 0}, .AnchorMax{1, 0}};
-    Node& bubble = Kit::AddImage(parent, "ui/bubble", place).Transform();
+    const Place place{.Size{-2 * KBubbleMargin, KBubbleHeight}, .AnchorMin{0, 0}, .AnchorMax{1, 0}, .Pivot{0.5f, 0}};
+    Node& bubble = Kit::AddImage(speaker, "ui/bubble", place).Transform();
     Kit::AddIcon(bubble, "icons/arrow", KArrow).Transform().Add<FloatAnimation>(8.0f, 6.0f);
-    return Kit::AddLabel(bubble, "_dialogText", {}, Theme::KBody.Sized(54).Aligned({0, 1}), Place::Fill(KTextMargin));
+    return bubble;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return Rect::Around(rect.Center(), rect.Size() + Vec2::All(2 * by));
 }
 
 } // namespace
 
+/// Places the castaway at the end of the first frame in which her dialogue is on screen, when a panel that opened
+/// together with it is on screen too.
+class DialogsView::Placement final : public Behaviour {
+public:
+    Placement(Node& node, DialogsView& view) : Behaviour(node), _view(view) {}
+
+    void Arm() { _armed = true; }
+    void LateUpdate() override {
+        if (std::exchange(_armed, false)) _view.StandClearOfTheSubjects();
+    }
+
+private:
+    DialogsView& _view;
+    bool _armed = false;
+};
+
 DialogsView::DialogsView(Node& node, const PanelConfigs& panels)
     : PanelView(node, panels.Dialog, Theme::Layers::KDialog),
-      _leftVersion(AddCharacter(PanelRect(), -1)),
-      _rightVersion(AddCharacter(PanelRect(), 1)),
-      _dialogText(AddBubble(PanelRect())),
-      _forwardButton(Kit::AddTapArea<ReactiveButton>(node, "_forwardButton")) {
+      _speaker(AddSpeaker(PanelRect())),
+      _leftVersion(AddCharacter(_speaker, -1)),
+      _rightVersion(AddCharacter(_speaker, 1)),
+      _bubble(AddBubble(_speaker)),
+      _dialogText(
+          Kit::AddLabel(_bubble, "_dialogText", {}, Theme::KBody.Sized(54).Aligned({0, 1}), Place::Fill(KTextMargin))),
+      _forwardButton(Kit::AddTapArea<ReactiveButton>(node, "_forwardButton")),
+      _placement(node.Add<Placement>(*this)) {
     // Light, because the dialogue talks about what is on the map behind it.
     Kit::AddShade(Background()).SetAlpha(0.18f);
 }
@@ -60,6 +101,7 @@ Task<> DialogsView::ShowDialog(DialogCharacterPosition characterPosition) {
     _dialogText.SetText({});
     _leftVersion.SetActive(characterPosition == DialogCharacterPosition::Left);
     _rightVersion.SetActive(characterPosition == DialogCharacterPosition::Right);
+    _placement.Arm();
     return Show().Finished();
 }
 
@@ -70,6 +112,40 @@ Sequence DialogsView::SetDialogText(std::string_view text) {
         reveal.AppendCallback([this, word] { _dialogText.SetText(_dialogText.Text() + word + " "); })
             .AppendInterval(KWait);
     return reveal;
+}
+
+void DialogsView::StandClearOfTheSubjects() {
+    const Affine screenToPanel = RestingPanelToScreen().Inverse();
+    std::vector<Rect> subjects;
+    for (const PlacedNode& placed : Engine::Current().World().Arrange()) {
+        const Node& node = *placed.Source;
+        if (!node.Get<Graphic>() || placed.Where.Alpha <= 0 || !node.GetInParent<DialogSubject>()) continue;
+        if (const PanelView* panel = node.GetInParent<PanelView>())
+            subjects.push_back(Grown(screenToPanel.BoundsOf(panel->RestingScreenBounds(placed)), KClearance));
+    }
+
+    _speaker.SetAnchoredPosition({0, KSpeakerY});
+    const Affine panelFromWorld = PanelRect().LocalToWorld().Inverse();
+    const auto inPanel = [&](const Node& part) {
+        return (panelFromWorld * part.LocalToWorld()).BoundsOf(part.LocalRect());
+    };
+    const Rect parts[] = {inPanel(_bubble), inPanel(_leftVersion.Active() ? _leftVersion : _rightVersion)};
+    const auto clearAt = [&](float rise) {
+        return std::ranges::none_of(parts, [&](const Rect& part) {
+            const Rect raised{part.Min + Vec2{0, rise}, part.Max + Vec2{0, rise}};
+            return std::ranges::any_of(subjects, [&](const Rect& subject) { return subject.Overlaps(raised); });
+        });
+    };
+    // Each subject offers the place right above it. The lowest place that hides none wins; if none is clear, or
+    // the castaway's head would leave the screen, she keeps her usual place.
+    const float bottom = std::min(parts[0].Min.y, parts[1].Min.y);
+    const float highest = PanelRect().LocalRect().Max.y - std::max(parts[0].Max.y, parts[1].Max.y);
+    std::vector<float> rises{0};
+    for (const Rect& subject : subjects) rises.push_back(subject.Max.y - bottom);
+    std::ranges::sort(rises);
+    const auto clear =
+        std::ranges::find_if(rises, [&](float rise) { return rise >= 0 && rise <= highest && clearAt(rise); });
+    if (clear != rises.end()) _speaker.SetAnchoredPosition({0, KSpeakerY + *clear});
 }
 
 } // namespace Driftwood

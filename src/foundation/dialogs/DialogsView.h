@@ -5,6 +5,8 @@
 
 namespace Driftwood {
 
+/// The castaway and her speech bubble, low on the screen unless that would hide what a panel under them is about
+/// (see DialogSubject); then they stand as low as they can above it.
 class DialogsView final : public PanelView {
 public:
     DialogsView(Node& node, const PanelConfigs& panels);
@@ -20,10 +22,17 @@ public:
     Sequence SetDialogText(std::string_view text);
 
 private:
+    class Placement;
+
+    void StandClearOfTheSubjects();
+
+    Node& _speaker;
     Node& _leftVersion;
     Node& _rightVersion;
+    Node& _bubble;
     Label& _dialogText;
     ReactiveButton& _forwardButton;
+    Placement& _placement;
 };
 
 } // namespace Driftwood

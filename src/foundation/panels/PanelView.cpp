@@ -1,6 +1,7 @@
 #include "foundation/panels/PanelView.h"
 
 #include "platform/Engine.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/FitInParent.h"
 
 namespace Driftwood {
@@ -52,6 +53,21 @@ void PanelView::BringToFront() {
     stack.emplace_back(*this);
     for (int depth = 0; const Handle<PanelView>& view : stack)
         view->Transform().SetSortingOrder(view->_sorting.Order + depth++);
+}
+
+Rect PanelView::RestingScreenBounds(const PlacedNode& part) const {
+    const Affine panelToScreen = WorldToScreen() * _panelRect.LocalToWorld();
+    return (RestingPanelToScreen() * panelToScreen.Inverse() * part.Where.LocalToScreen).BoundsOf(part.Where.LocalRect);
+}
+
+Affine PanelView::RestingPanelToScreen() const {
+    // Every show ends with the rectangle as it was built: unscaled, at its anchors.
+    const Affine resting = Affine::From(_panelRect.LocalPosition() - _panelRect.AnchoredPosition(), 0, {1, 1});
+    return WorldToScreen() * _panelRect.Parent()->LocalToWorld() * resting;
+}
+
+Affine PanelView::WorldToScreen() const {
+    return Engine::Current().World().GetCamera(_canvas.WorldCamera()).WorldToScreen();
 }
 
 Tween PanelView::CreateShowAnimation() {

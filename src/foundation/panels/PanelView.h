@@ -6,6 +6,8 @@
 
 namespace Driftwood {
 
+struct PlacedNode;
+
 /// The base of every panel's view: a canvas that keeps taps from what is behind it, and a rectangle that comes and
 /// goes.
 ///
@@ -26,6 +28,9 @@ public:
     void StopAnimations();
     /// Puts the view over the other panels that are on screen.
     void BringToFront();
+    /// Where a part of this panel, as the stage has just placed it, lies on screen once the panel has come in,
+    /// however far its show has got.
+    Rect RestingScreenBounds(const PlacedNode& part) const;
 
 protected:
     PanelView(Node& node, const PanelConfig& panelConfig, Sorting sorting = Theme::Layers::KPanel);
@@ -39,6 +44,8 @@ protected:
     /// Lies still behind the panel rectangle, fills the screen, and swallows taps.
     Node& Background() const { return _background; }
     float CalculateXOffsetPosition() const { return _canvas.ReferenceResolution().x; }
+    /// From the panel rectangle's space to the screen, once the panel has come in.
+    Affine RestingPanelToScreen() const;
 
     /// In the middle of the panel rectangle. It shrinks to fit a rectangle that is too short for it.
     Kit::PanelFrame AddFrame(float height, std::string title, std::string titleName = "_titleText") const;
@@ -49,6 +56,8 @@ protected:
     virtual Tween CreateHideAnimation();
 
 private:
+    Affine WorldToScreen() const;
+
     const PanelConfig& _panelConfig;
     Sorting _sorting;
     Canvas& _canvas;

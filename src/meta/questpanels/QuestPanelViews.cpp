@@ -1,5 +1,6 @@
 #include "meta/questpanels/QuestPanelViews.h"
 
+#include "foundation/dialogs/DialogSubject.h"
 #include "levelflow/screens/MainScreenLayout.h"
 #include "meta/quests/IQuestModel.h"
 #include "meta/quests/IQuestsConfig.h"
@@ -40,6 +41,8 @@ QuestSummaryView::QuestSummaryView(Node& node, const PanelConfigs& panels, const
             _questResourcesProgress.push_back(
                 &rows.AddChild(Place::Center({}, QuestResourceProgressView::KSize)).Add<QuestResourceProgressView>());
     AddCloseButton(_paper);
+    // The quest tutorials speak of what the quest needs and of the buttons, and show over this panel.
+    for (Node* subject : {&_questResourcesTitleText.Transform(), &rows, &_buttons}) subject->Add<DialogSubject>();
 }
 
 void QuestSummaryView::ResetView() {
