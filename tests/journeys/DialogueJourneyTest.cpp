@@ -2,6 +2,7 @@
 #include "foundation/dialogs/DialogsView.h"
 #include "meta/questpanels/QuestPanelViews.h"
 #include "meta/questpanels/QuestResourceProgressView.h"
+#include "meta/starprogress/StarProgressHudView.h"
 #include "platform/Engine.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Image.h"
@@ -36,7 +37,8 @@ bool IsTheChestOrWhatOpensIt(const Node& node) {
     return node.GetInParent<RewardPanelView>() && (Within(node, "Chest") || Within(node, "_bottomText"));
 }
 
-/// Every drawn part of the dialogue against every drawn part of what it speaks of.
+/// Every drawn part of the dialogue against every drawn part of what it speaks of, and of the star track, which the
+/// first chest's dialogue explains and which no dialogue over a panel may stand on.
 int Overlaps(const std::function<bool(const Node&)>& isSubject) {
     std::vector<Rect> dialogue;
     std::vector<Rect> subject;
@@ -45,7 +47,7 @@ int Overlaps(const std::function<bool(const Node&)>& isSubject) {
         if (placed.Where.Alpha <= 0 || (!node.Get<Image>() && !node.Get<Label>())) continue;
         const Rect bounds = placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect).Intersection(placed.Clip);
         if (IsTheCastawayOrHerBubble(node)) dialogue.push_back(bounds);
-        if (isSubject(node)) subject.push_back(bounds);
+        if (isSubject(node) || node.GetInParent<StarProgressHudView>()) subject.push_back(bounds);
     }
     EXPECT_EQ(dialogue.size(), 2);
     EXPECT_FALSE(subject.empty());

@@ -4,8 +4,9 @@
 
 namespace Driftwood {
 
-/// Marks what a panel is about, such as the button that it asks for. A character dialogue that shows over the panel
-/// stands clear of all that the marked node draws, wherever the panel puts it.
+/// Marks what a character dialogue must leave in sight: what a panel is about, such as the button that it asks for, or
+/// a part of the HUD that the dialogues speak of. The dialogue stands clear of all that the marked node draws, wherever
+/// it is put.
 class DialogSubject final : public Component {
 public:
     using Component::Component;

@@ -15,8 +15,10 @@ constexpr float KBubbleHeight = 340;
 constexpr float KCharacterRise = 430;
 /// The bubble's lower edge, above the bottom of the safe area, where nothing asks for the room.
 constexpr float KSpeakerY = 60;
-/// Between the castaway or her bubble and what the panel under them is about.
+/// Between the castaway or her bubble and what she leaves in sight.
 constexpr float KClearance = 12;
+/// Where room is short she stands smaller, in steps of 5 %, but never so small that her words are hard to read.
+constexpr int KSmallestPercent = 60;
 constexpr Place KArrow = Place::BottomRight({-80, 66}, {80, 80});
 /// The text wraps short of the arrow's left edge, so that a long last line never runs under it.
 constexpr Insets KTextMargin{70, 62, -KArrow.Position.x + KArrow.Size.x / 2 + 24, 56};
@@ -120,32 +122,48 @@ void DialogsView::StandClearOfTheSubjects() {
     for (const PlacedNode& placed : Engine::Current().World().Arrange()) {
         const Node& node = *placed.Source;
         if (!node.Get<Graphic>() || placed.Where.Alpha <= 0 || !node.GetInParent<DialogSubject>()) continue;
-        if (const PanelView* panel = node.GetInParent<PanelView>())
-            subjects.push_back(Grown(screenToPanel.BoundsOf(panel->RestingScreenBounds(placed)), KClearance));
+        const PanelView* panel = node.GetInParent<PanelView>();
+        const Rect onScreen =
+            panel ? panel->RestingScreenBounds(placed) : placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect);
+        subjects.push_back(Grown(screenToPanel.BoundsOf(onScreen), KClearance));
     }
 
     _speaker.SetAnchoredPosition({0, KSpeakerY});
+    _speaker.SetScale(1);
     const Affine panelFromWorld = PanelRect().LocalToWorld().Inverse();
     const auto inPanel = [&](const Node& part) {
         return (panelFromWorld * part.LocalToWorld()).BoundsOf(part.LocalRect());
     };
     const Rect parts[] = {inPanel(_bubble), inPanel(_leftVersion.Active() ? _leftVersion : _rightVersion)};
-    const auto clearAt = [&](float rise) {
-        return std::ranges::none_of(parts, [&](const Rect& part) {
-            const Rect raised{part.Min + Vec2{0, rise}, part.Max + Vec2{0, rise}};
-            return std::ranges::any_of(subjects, [&](const Rect& subject) { return subject.Overlaps(raised); });
+    // She shrinks about the middle of her bubble's foot.
+    const Vec2 foot{parts[0].Center().x, std::min(parts[0].Min.y, parts[1].Min.y)};
+    const float top = PanelRect().LocalRect().Max.y;
+    const auto placed = [&](const Rect& part, float rise, float scale) {
+        const Vec2 raisedFoot = foot + Vec2{0, rise};
+        return Rect{raisedFoot + (part.Min - foot) * scale, raisedFoot + (part.Max - foot) * scale};
+    };
+    const auto clearAt = [&](float rise, float scale) {
+        return std::ranges::all_of(parts, [&](const Rect& part) {
+            const Rect moved = placed(part, rise, scale);
+            return moved.Max.y <= top &&
+                   std::ranges::none_of(subjects, [&](const Rect& subject) { return subject.Overlaps(moved); });
         });
     };
-    // Each subject offers the place right above it. The lowest place that hides none wins; if none is clear, or
-    // the castaway's head would leave the screen, she keeps her usual place.
-    const float bottom = std::min(parts[0].Min.y, parts[1].Min.y);
-    const float highest = PanelRect().LocalRect().Max.y - std::max(parts[0].Max.y, parts[1].Max.y);
+    // Each subject offers the place right above it. Of the places that hide none, she takes the one where she can
+    // stand largest, and of those the lowest; if none is clear, she keeps her usual place.
     std::vector<float> rises{0};
-    for (const Rect& subject : subjects) rises.push_back(subject.Max.y - bottom);
+    for (const Rect& subject : subjects)
+        if (subject.Max.y > foot.y) rises.push_back(subject.Max.y - foot.y);
     std::ranges::sort(rises);
-    const auto clear =
-        std::ranges::find_if(rises, [&](float rise) { return rise >= 0 && rise <= highest && clearAt(rise); });
-    if (clear != rises.end()) _speaker.SetAnchoredPosition({0, KSpeakerY + *clear});
+    for (int percent = 100; percent >= KSmallestPercent; percent -= 5) {
+        const float scale = static_cast<float>(percent) / 100;
+        if (const auto clear = std::ranges::find_if(rises, [&](float rise) { return clearAt(rise, scale); });
+            clear != rises.end()) {
+            _speaker.SetAnchoredPosition({0, KSpeakerY + *clear});
+            _speaker.SetScale(scale);
+            return;
+        }
+    }
 }
 
 } // namespace Driftwood

@@ -5,8 +5,8 @@
 
 namespace Driftwood {
 
-/// The castaway and her speech bubble, low on the screen unless that would hide what a panel under them is about
-/// (see DialogSubject); then they stand as low as they can above it.
+/// The castaway and her speech bubble, low on the screen unless that would hide what they must leave in sight (see
+/// DialogSubject); then they stand as low as they can above it, smaller where the room is short.
 class DialogsView final : public PanelView {
 public:
     DialogsView(Node& node, const PanelConfigs& panels);

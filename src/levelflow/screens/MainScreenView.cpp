@@ -1,5 +1,6 @@
 #include "levelflow/screens/MainScreenView.h"
 
+#include "foundation/dialogs/DialogSubject.h"
 #include "levelflow/hud/HudCoinsView.h"
 #include "levelflow/hud/HudEnergyView.h"
 #include "levelflow/screens/MainScreenLayout.h"
@@ -32,6 +33,9 @@ MainScreenView::MainScreenView(Node& node)
       _starProgressHudView(
           _safeArea.AddChild("Stars", MainScreenLayout::KStarTrack).Add<Driftwood::StarProgressHudView>()),
       _questHudView(_safeArea.AddChild("Quest", MainScreenLayout::KQuestButton).Add<Driftwood::QuestHudView>()),
-      _rewardsSpawn(AddCanvas(node, "Rewards", Theme::Layers::KRewards, CameraKind::Ui)) {}
+      _rewardsSpawn(AddCanvas(node, "Rewards", Theme::Layers::KRewards, CameraKind::Ui)) {
+    // The castaway explains the track, and over a panel she would otherwise stand on it.
+    _starProgressHudView.Transform().Add<DialogSubject>();
+}
 
 } // namespace Driftwood
