@@ -41,8 +41,10 @@ QuestSummaryView::QuestSummaryView(Node& node, const PanelConfigs& panels, const
             _questResourcesProgress.push_back(
                 &rows.AddChild(Place::Center({}, QuestResourceProgressView::KSize)).Add<QuestResourceProgressView>());
     AddCloseButton(_paper);
-    // The quest tutorials speak of what the quest needs and of the buttons, and show over this panel.
-    for (Node* subject : {&_questResourcesTitleText.Transform(), &rows, &_buttons}) subject->Add<DialogSubject>();
+    // The quest tutorials speak of what the quest needs, in words and in its rows, and of the buttons, and show over
+    // this panel.
+    for (Node* subject : {&_questDescriptionText.Transform(), &_questResourcesTitleText.Transform(), &rows, &_buttons})
+        subject->Add<DialogSubject>();
 }
 
 void QuestSummaryView::ResetView() {
