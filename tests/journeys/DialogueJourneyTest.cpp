@@ -29,8 +29,8 @@ bool IsTheCastawayOrHerBubble(const Node& node) {
 
 bool IsWhatTheQuestNeedsOrAsksFor(const Node& node) {
     return node.GetInParent<QuestsPanelView>() &&
-           (node.GetInParent<QuestResourceProgressView>() || Within(node, "_actionButton") ||
-            Within(node, "_buyMissingItemsButton"));
+           (Within(node, "_questDescriptionText") || node.GetInParent<QuestResourceProgressView>() ||
+            Within(node, "_actionButton") || Within(node, "_buyMissingItemsButton"));
 }
 
 bool IsTheChestOrWhatOpensIt(const Node& node) {

@@ -17,8 +17,9 @@ constexpr float KCharacterRise = 430;
 constexpr float KSpeakerY = 60;
 /// Between the castaway or her bubble and what she leaves in sight.
 constexpr float KClearance = 12;
-/// Where room is short she stands smaller, in steps of 5 %, but never so small that her words are hard to read.
+/// Where room is short she stands smaller, but never so small that her words are hard to read.
 constexpr int KSmallestPercent = 60;
+constexpr int KPercentStep = 5;
 constexpr Place KArrow = Place::BottomRight({-80, 66}, {80, 80});
 /// The text wraps short of the arrow's left edge, so that a long last line never runs under it.
 constexpr Insets KTextMargin{70, 62, -KArrow.Position.x + KArrow.Size.x / 2 + 24, 56};
@@ -135,16 +136,16 @@ void DialogsView::StandClearOfTheSubjects() {
         return (panelFromWorld * part.LocalToWorld()).BoundsOf(part.LocalRect());
     };
     const Rect parts[] = {inPanel(_bubble), inPanel(_leftVersion.Active() ? _leftVersion : _rightVersion)};
-    // She shrinks about the middle of her bubble's foot.
-    const Vec2 foot{parts[0].Center().x, std::min(parts[0].Min.y, parts[1].Min.y)};
+    // She rises and shrinks about the speaker's pivot, the middle of her bubble's lower edge, which is her lowest.
+    const Vec2 foot = (panelFromWorld * _speaker.LocalToWorld()).Origin;
     const float top = PanelRect().LocalRect().Max.y;
-    const auto placed = [&](const Rect& part, float rise, float scale) {
+    const auto standing = [&](const Rect& part, float rise, float scale) {
         const Vec2 raisedFoot = foot + Vec2{0, rise};
         return Rect{raisedFoot + (part.Min - foot) * scale, raisedFoot + (part.Max - foot) * scale};
     };
     const auto clearAt = [&](float rise, float scale) {
         return std::ranges::all_of(parts, [&](const Rect& part) {
-            const Rect moved = placed(part, rise, scale);
+            const Rect moved = standing(part, rise, scale);
             return moved.Max.y <= top &&
                    std::ranges::none_of(subjects, [&](const Rect& subject) { return subject.Overlaps(moved); });
         });
@@ -155,7 +156,7 @@ void DialogsView::StandClearOfTheSubjects() {
     for (const Rect& subject : subjects)
         if (subject.Max.y > foot.y) rises.push_back(subject.Max.y - foot.y);
     std::ranges::sort(rises);
-    for (int percent = 100; percent >= KSmallestPercent; percent -= 5) {
+    for (int percent = 100; percent >= KSmallestPercent; percent -= KPercentStep) {
         const float scale = static_cast<float>(percent) / 100;
         if (const auto clear = std::ranges::find_if(rises, [&](float rise) { return clearAt(rise, scale); });
             clear != rises.end()) {

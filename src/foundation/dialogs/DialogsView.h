@@ -6,7 +6,8 @@
 namespace Driftwood {
 
 /// The castaway and her speech bubble, low on the screen unless that would hide what they must leave in sight (see
-/// DialogSubject); then they stand as low as they can above it, smaller where the room is short.
+/// DialogSubject); then they stand right above one of those things, as large as the room there allows and, of the
+/// places that allow the same size, the lowest.
 class DialogsView final : public PanelView {
 public:
     DialogsView(Node& node, const PanelConfigs& panels);
