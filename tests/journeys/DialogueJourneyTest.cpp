@@ -3,9 +3,7 @@
 #include "meta/questpanels/QuestPanelViews.h"
 #include "meta/questpanels/QuestResourceProgressView.h"
 #include "meta/starprogress/StarProgressHudView.h"
-#include "platform/Engine.h"
-#include "platform/scene/Stage.h"
-#include "platform/ui/Image.h"
+#include "support/DrawnParts.h"
 #include "support/SeasonedPlayer.h"
 
 #include <functional>
@@ -42,12 +40,9 @@ bool IsTheChestOrWhatOpensIt(const Node& node) {
 int Overlaps(const std::function<bool(const Node&)>& isSubject) {
     std::vector<Rect> dialogue;
     std::vector<Rect> subject;
-    for (const PlacedNode& placed : Engine::Current().World().Arrange()) {
-        const Node& node = *placed.Source;
-        if (placed.Where.Alpha <= 0 || (!node.Get<Image>() && !node.Get<Label>())) continue;
-        const Rect bounds = placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect).Intersection(placed.Clip);
-        if (IsTheCastawayOrHerBubble(node)) dialogue.push_back(bounds);
-        if (isSubject(node) || node.GetInParent<StarProgressHudView>()) subject.push_back(bounds);
+    for (const auto& [node, camera, bounds] : DrawnParts()) {
+        if (IsTheCastawayOrHerBubble(*node)) dialogue.push_back(bounds);
+        if (isSubject(*node) || node->GetInParent<StarProgressHudView>()) subject.push_back(bounds);
     }
     EXPECT_EQ(dialogue.size(), 2);
     EXPECT_FALSE(subject.empty());

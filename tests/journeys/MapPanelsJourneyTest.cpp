@@ -1,6 +1,6 @@
 #include "foundation/panels/PanelView.h"
 #include "levelflow/screens/MainScreenView.h"
-#include "platform/scene/Stage.h"
+#include "support/DrawnParts.h"
 #include "support/SeasonedPlayer.h"
 
 #include <fmt/format.h>
@@ -49,24 +49,17 @@ void CompleteTheQuest(Game& game) {
     }
 }
 
-/// What is drawn of the open panels and of the map's HUD, as rectangles on the screen. A tinted glow lets the HUD
-/// show through, and hides nothing.
+/// What is drawn of the open panels and of the map's HUD, as rectangles on the screen.
 struct Drawn {
     std::vector<Rect> Panels;
     std::vector<Rect> Hud;
 };
 
-Drawn DrawnParts() {
+Drawn DrawnPanelsAndHud() {
     Drawn drawn;
-    for (const PlacedNode& placed : Engine::Current().World().Arrange()) {
-        const Node& node = *placed.Source;
-        const Graphic* graphic = node.Get<Image>();
-        if (!graphic) graphic = node.Get<Label>();
-        if (!graphic || placed.Where.Alpha <= 0 || graphic->GetColor().a < 1) continue;
-        const Rect bounds = placed.Where.LocalToScreen.BoundsOf(placed.Where.LocalRect).Intersection(placed.Clip);
-        if (bounds.Min.x >= bounds.Max.x || bounds.Min.y >= bounds.Max.y) continue;
-        if (node.GetInParent<PanelView>()) drawn.Panels.push_back(bounds);
-        if (node.GetInParent<MainScreenView>() && placed.DrawnBy == CameraKind::Main) drawn.Hud.push_back(bounds);
+    for (const auto& [node, camera, bounds] : DrawnParts()) {
+        if (node->GetInParent<PanelView>()) drawn.Panels.push_back(bounds);
+        if (node->GetInParent<MainScreenView>() && camera == CameraKind::Main) drawn.Hud.push_back(bounds);
     }
     return drawn;
 }
@@ -106,7 +99,7 @@ TEST(MapPanels, LeaveTheHudInSightAtEveryShape) {
             Game game{shaped};
             open(game);
             game.Settle();
-            const Drawn drawn = DrawnParts();
+            const Drawn drawn = DrawnPanelsAndHud();
             ASSERT_FALSE(drawn.Hud.empty());
             ASSERT_FALSE(drawn.Panels.empty());
             const auto coversTheHud = [&](const Rect& part) {
